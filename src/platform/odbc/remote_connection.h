@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/odbc/remote_cursor.h"
+
+#include <chrono>
+
+namespace dolvex {
+
+/// The driver that the web CRM's connection strings ask for.
+inline constexpr char crmDriverAttribute[] = "DRIVER={MySQL ODBC 5.1 Driver};";
+
+/// "KEY=value;", with the value in braces when it could otherwise end the attribute early.
+QString connectionAttribute(const QString& key, const QString& value);
+
+struct OdbcSettings {
+    /// The installed driver that stands in for the one of crmDriverAttribute.
+    QString driver = "MariaDB Unicode";
+    /// A dead link must not freeze a till that can sell offline, so there is no "wait for ever".
+    std::chrono::seconds connectTimeout{5};
+    std::chrono::seconds silenceTimeout{15};
+};
+
+/// What a remote statement answered; true when it succeeded.
+struct RemoteResult {
+    std::optional<RemoteError> error;
+    std::shared_ptr<const Layout> layout;
+    Rows rows;
+    qint64 affectedRows = 0;
+
+    explicit operator bool() const { return !error; }
+    /// A value of the first row; null after a failure and without rows.
+    Value first(const QString& column) const { return rows.empty() ? Value() : rows.front()[column]; }
+};
+
+/// A connection to a remote database. It never prompts for a login, is never closed for being idle, and
+/// commits each statement by itself.
+class RemoteConnection {
+public:
+    /// Connects; see isOpen() for the outcome.
+    explicit RemoteConnection(const QString& connectionString, const OdbcSettings& settings = {});
+    ~RemoteConnection();
+    Q_DISABLE_COPY_MOVE(RemoteConnection)
+
+    /// Whether connecting succeeded. Only a statement can tell whether the link is still there.
+    bool isOpen() const { return !m_connectError; }
+    const std::optional<RemoteError>& connectError() const { return m_connectError; }
+
+    /// Values go in as "?" parameters. A Decimal is sent with all its decimals, a date as yyyy.mm.dd and
+    /// the empty date as null.
+    RemoteResult execute(const QString& sql, const Values& parameters = {});
+    /// For results too large to keep as Rows.
+    RemoteCursor open(const QString& sql, const Values& parameters = {});
+
+private:
+    OdbcHandle m_environment;
+    std::optional<OdbcHandle> m_connection;
+    std::optional<RemoteError> m_connectError;
+};
+
+} // namespace dolvex

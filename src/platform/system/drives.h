@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+namespace dolvex {
+
+enum class DriveType { Unknown, Invalid, Removable, Fixed, Remote, Optical, Memory };
+
+/// The kind of the drive that holds \a path; Invalid when the path does not exist.
+DriveType driveType(const QString& path);
+
+/// The root folders of the mounted drives, in the system's order.
+QStringList driveRoots();
+
+} // namespace dolvex

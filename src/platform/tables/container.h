@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/tables/statement.h"
+
+#include <QStringList>
+
+#include <chrono>
+#include <unordered_map>
+
+struct sqlite3;
+
+namespace dolvex {
+
+/// The SQL scripts that build a container; its version is their number. A script that has been released
+/// is never edited: a change is one more script, which older containers get when they are opened.
+struct Schema {
+    QStringList scripts;
+};
+
+struct ContainerOptions {
+    bool exclusive = false; ///< Keeps every other connection out for as long as the container is open.
+    std::chrono::milliseconds lockRetry = std::chrono::seconds(30);
+};
+
+/// New values of fields, by name.
+using Assignments = std::vector<std::pair<QString, Value>>;
+
+/// A connection to a container: one SQLite file of tables. A commit is on the disk when it returns.
+class Container {
+public:
+    /// Makes a new container, whole or not at all. Throws when the file exists.
+    static void create(const QString& path, const Schema& schema);
+
+    /// Throws when the file is missing, damaged, read-only or newer than \a schema, and leaves it as it is.
+    Container(const QString& path, const Schema& schema, const ContainerOptions& options = {});
+    ~Container();
+    Q_DISABLE_COPY_MOVE(Container)
+
+    const QString& path() const { return m_path; }
+
+    /// Answers the number of rows inserted, changed or deleted.
+    int execute(const QString& sql, const Values& parameters = {});
+    Rows query(const QString& sql, const Values& parameters = {});
+    /// The first value of the first row; null when there is no row.
+    Value scalar(const QString& sql, const Values& parameters = {});
+    /// Answers the new row's record number.
+    qint64 insert(const QString& table, const Assignments& values);
+    /// The statement is kept, so that its text is compiled only once. Use it before asking for another.
+    Statement& prepared(const QString& sql);
+    /// Runs any number of statements, those that change the schema too.
+    void runScript(const QString& sql);
+
+    bool hasTable(const QString& name);
+
+    /// A cursor is a table that only this connection sees, and that ends with it. It replaces one of its
+    /// name.
+    void createCursor(const QString& name, const Layout& layout, const Rows& rows = {});
+    void createCursor(const QString& name, const QString& sql, const Values& parameters = {});
+    void dropCursor(const QString& name);
+
+    /// Changes whenever this connection writes or takes a write back.
+    qint64 revision() const;
+
+    /// For what has no other way, such as adding an SQL function.
+    sqlite3* handle() const;
+
+private:
+    friend class Transaction;
+
+    Container(const QString& path, int openFlags, const ContainerOptions& options);
+    int checkedVersion(const Schema& schema);
+    void upgrade(const Schema& schema);
+
+    QString m_path;
+    std::unique_ptr<SQLite::Database> m_database;
+    std::unordered_map<QString, Statement> m_statements;
+    qint64 m_rollbacks = 0;
+};
+
+} // namespace dolvex

@@ -1,0 +1,141 @@
+#include "platform/tables/work_areas.h"
+
+#include "base/runtime_error.h"
+#include "base/text.h"
+
+namespace dolvex {
+namespace {
+
+RuntimeError aliasInUse(const QString& alias)
+{
+    return {ErrorNumber::AliasInUse, QString("Ya hay una tabla abierta como \"%1\".").arg(alias)};
+}
+
+} // namespace
+
+Container& WorkAreas::Attachment::opened()
+{
+    if (!connection)
+        connection = std::make_unique<Container>(path, schema, options);
+    return *connection;
+}
+
+void WorkAreas::attach(const QString& name, const QString& path, Schema schema, ContainerOptions options)
+{
+    Attachment attachment{name, path, std::move(schema), options};
+    const auto earlier = std::ranges::find_if(
+        m_containers, [&](const Attachment& known) { return sameName(known.name, name); });
+    if (earlier == m_containers.end())
+        return m_containers.push_back(std::move(attachment));
+
+    QStringList aliases;
+    for (const Table& table : m_tables) {
+        if (&table.reader().container() == earlier->connection.get())
+            aliases.append(table.alias());
+    }
+    for (const QString& alias : aliases)
+        close(alias);
+    *earlier = std::move(attachment);
+}
+
+Container& WorkAreas::container(const QString& name)
+{
+    for (Attachment& attachment : m_containers) {
+        if (sameName(attachment.name, name))
+            return attachment.opened();
+    }
+    throw RuntimeError(ErrorNumber::UnknownName, QString("No existe la base de datos \"%1\".").arg(name));
+}
+
+Table& WorkAreas::use(const QString& alias)
+{
+    Table* table = find(alias);
+    return table ? *table : open(alias, alias);
+}
+
+Table& WorkAreas::open(const QString& name, const QString& alias)
+{
+    if (find(alias))
+        throw aliasInUse(alias);
+    for (Attachment& attachment : m_containers) {
+        if (attachment.opened().hasTable(name))
+            return m_tables.emplace_back(attachment.opened(), name, alias);
+    }
+    throw RuntimeError(ErrorNumber::UnknownName, QString("No existe la tabla \"%1\".").arg(name));
+}
+
+Table* WorkAreas::find(const QString& alias)
+{
+    const auto found =
+        std::ranges::find_if(m_tables, [&](const Table& t) { return sameName(t.alias(), alias); });
+    return found == m_tables.end() ? nullptr : &*found;
+}
+
+/// Makes room for a cursor. It may not take a table's name, since SQL would then find the cursor instead.
+Container& WorkAreas::cursorHome(const QString& alias)
+{
+    if (m_containers.empty())
+        throw RuntimeError(ErrorNumber::UnknownName, "No hay ninguna base de datos abierta.");
+    Container& home = m_containers.front().opened();
+    const Table* earlier = find(alias);
+    if (home.hasTable(alias) || (earlier && !earlier->definition().isCursor))
+        throw aliasInUse(alias);
+    close(alias);
+    return home;
+}
+
+Table& WorkAreas::openCursor(const QString& alias, const QString& sql, const Values& parameters)
+{
+    Container& home = cursorHome(alias);
+    home.createCursor(alias, sql, parameters);
+    return m_tables.emplace_back(home, alias);
+}
+
+Table& WorkAreas::openCursor(const QString& alias, const Layout& layout, const Rows& rows)
+{
+    Container& home = cursorHome(alias);
+    home.createCursor(alias, layout, rows);
+    return m_tables.emplace_back(home, alias);
+}
+
+Table& WorkAreas::select(const QString& alias)
+{
+    m_selected = &use(alias);
+    return *m_selected;
+}
+
+Table& WorkAreas::current() const
+{
+    if (!m_selected)
+        throw RuntimeError(ErrorNumber::NoTableSelected, "No hay ninguna tabla seleccionada.");
+    return *m_selected;
+}
+
+void WorkAreas::close(const QString& alias)
+{
+    Table* table = find(alias);
+    if (!table)
+        return;
+    if (table->definition().isCursor)
+        table->reader().container().dropCursor(table->definition().name);
+    else if (table->hasChanges())
+        table->commit();
+    if (m_selected == table)
+        deselect();
+    m_tables.remove_if([table](const Table& open) { return &open == table; });
+}
+
+void WorkAreas::closeTables()
+{
+    while (!m_tables.empty())
+        close(m_tables.back().alias());
+}
+
+void WorkAreas::closeAll()
+{
+    closeTables();
+    for (Attachment& attachment : m_containers)
+        attachment.connection.reset();
+}
+
+} // namespace dolvex
