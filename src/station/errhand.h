@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/guard.h"
+
+namespace dolvex {
+
+struct Station;
+
+/// The station's one handler of run-time errors: tells the user, and says how the failed step goes on.
+Continuation errhand(Station& station, const RuntimeError& error, int attempt = 1);
+
+/// Shows \a text with Abort, Retry and Ignore.
+Continuation askHowToGoOn(Station& station, const QString& text, const QString& caption);
+
+} // namespace dolvex

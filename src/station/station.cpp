@@ -1,0 +1,27 @@
+#include "station/station.h"
+
+#include "platform/system/files.h"
+#include "station/schemas.h"
+
+namespace dolvex {
+
+Station::Station(Installation installation, Prompter& prompter, const Clock& clock)
+    : installation(std::move(installation))
+    , prompter(prompter)
+    , clock(clock)
+    , stack(areas, prompter)
+{
+    const QString data = this->installation.dataFolder();
+    folders = {
+        .DATA_LOCALPATH = data, .data_remotepath = data, .DATA_FULLPATH = data, .data_imagenpath = data};
+    settings.cfg_host = this->installation.crmHost;
+    attachContainers();
+}
+
+void Station::attachContainers(const ContainerOptions& options)
+{
+    areas.attach("fendro", resolvePath(folders.DATA_FULLPATH, "fendro.DBC"), fendroSchema(), options);
+    areas.attach("auxiliar", resolvePath(folders.DATA_FULLPATH, "auxiliar.DBC"), auxiliarSchema(), options);
+}
+
+} // namespace dolvex
