@@ -1,7 +1,8 @@
-#include "base/runtime_error.h"
-#include "station/installation.h"
+#include "station/errhand.h"
+#include "ui/desktop/looks.h"
+#include "ui/framework/toolbars/tool_bar.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTextStream>
 
 using namespace dolvex;
@@ -9,6 +10,8 @@ using namespace dolvex;
 namespace {
 
 constexpr char usage[] = R"(Uso: dolvex [--install | --version]
+
+Sin opciones, abre la estación.
 
   --install   crea lo que falte de la instalación, sin tocar los datos que ya existan
   --version   muestra la versión
@@ -31,10 +34,54 @@ int install()
     return EXIT_SUCCESS;
 }
 
+/// Without a sound installation there is no station, and so no errhand: the cause is all there is to say.
+std::unique_ptr<Station> openStation(Desktop& desktop, const Clock& clock)
+{
+    try {
+        auto station =
+            std::make_unique<Station>(Installation::load(Installation::defaultHome()), desktop, clock);
+        station->fendro();
+        return station;
+    } catch (const RuntimeError& error) {
+        QTextStream(stderr) << error.message() << '\n';
+        desktop.guard().run([&] { desktop.tell(error.message(), "Dolvex", Icon::Stop); });
+        return nullptr;
+    }
+}
+
+int runStation(int& argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    applyLooks(application);
+    Desktop desktop;
+    desktop.window().resize(1200, 800);
+    desktop.window().showMaximized();
+
+    const SystemClock clock;
+    const std::unique_ptr<Station> station = openStation(desktop, clock);
+    if (!station)
+        return EXIT_FAILURE;
+    desktop.guard().setHandler(
+        [&](const RuntimeError& error, int attempt) { return errhand(*station, error, attempt); });
+    desktop.window().setWindowTitle(station->run.TITULO_APLICACION);
+    QObject::connect(&desktop.window(), &MainWindow::closeRequested, &desktop, &Desktop::releaseEventLoop);
+
+    Context context{desktop, *station};
+    const bool endedInOrder = desktop.guard().run([&] {
+        createToolbars(context);
+        desktop.runEventLoop();
+        desktop.dismissAll();
+    });
+    return endedInOrder ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (argc == 1)
+        return runStation(argc, argv);
+
     const QByteArray option = argc == 2 ? argv[1] : "";
     try {
         const QCoreApplication application(argc, argv);

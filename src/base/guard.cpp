@@ -21,6 +21,11 @@ std::optional<RuntimeError> failureOf(const Guard::Step& step)
 
 } // namespace
 
+bool Guard::run(const Step& step)
+{
+    return run(step, std::bind_front(&Guard::handle, this));
+}
+
 bool Guard::run(const Step& step, const Handler& handler)
 {
     try {
@@ -28,7 +33,7 @@ bool Guard::run(const Step& step, const Handler& handler)
             const std::optional<RuntimeError> error = failureOf(step);
             if (!error)
                 return true;
-            const Continuation next = handler ? handler(*error, attempt) : Continuation::Cancel;
+            const Continuation next = handler(*error, attempt);
             if (next == Continuation::Continue)
                 break;
             if (next == Continuation::Cancel)
@@ -38,6 +43,11 @@ bool Guard::run(const Step& step, const Handler& handler)
         shutDown();
     }
     return false;
+}
+
+Continuation Guard::handle(const RuntimeError& error, int attempt) const
+{
+    return m_handler ? m_handler(error, attempt) : Continuation::Cancel;
 }
 
 void Guard::shutDown()

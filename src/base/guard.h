@@ -28,14 +28,15 @@ public:
     void setShutdownAction(Step action) { m_shutdownAction = std::move(action); }
 
     /// True when the step ran to its end. Nothing runs any more once the program is ending.
-    bool run(const Step& step) { return run(step, m_handler); }
+    bool run(const Step& step);
+    /// The same with a handler of its own, which can pass an error on to handle().
     bool run(const Step& step, const Handler& handler);
+    Continuation handle(const RuntimeError& error, int attempt) const;
 
+    void shutDown();
     bool isShuttingDown() const { return m_shuttingDown; }
 
 private:
-    void shutDown();
-
     Handler m_handler;
     Step m_shutdownAction;
     bool m_shuttingDown = false;

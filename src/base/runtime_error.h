@@ -11,6 +11,8 @@ enum class ErrorNumber {
     EndOfFile = 4,
     RecordOutOfRange = 5,
     RecordInUse = 109,
+    ComponentFailed = 1427,
+    ComponentRefused = 1428,
     InvalidConnectionHandle = 1466,
     TriggerFailed = 1539,
     TableInUse = 1569,

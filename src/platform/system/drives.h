@@ -4,6 +4,7 @@
 
 namespace dolvex {
 
+/// The order gives the codes of nDriveType().
 enum class DriveType { Unknown, Invalid, Removable, Fixed, Remote, Optical, Memory };
 
 /// The kind of the drive that holds \a path; Invalid when the path does not exist.

@@ -1,0 +1,25 @@
+#pragma once
+
+class QWidget;
+
+namespace dolvex {
+
+/// What a widget adds to take part in its form's life.
+class Control {
+public:
+    virtual ~Control() = default;
+
+    /// Shows again what the control stands for.
+    virtual void Refresh() {}
+    /// Hands what the user has typed to where it belongs. False when it did not get there.
+    virtual bool flush() { return true; }
+
+    /// Keeps the control out of its form's locking and unlocking.
+    bool lomite = false;
+};
+
+/// Refreshes the controls inside \a container. A Control refreshes its own members, and of a page frame
+/// only the page in front is worth the work.
+void refreshControls(QWidget& container);
+
+} // namespace dolvex

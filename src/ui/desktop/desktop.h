@@ -1,0 +1,117 @@
+#pragma once
+
+#include "base/prompter.h"
+#include "ui/desktop/input_router.h"
+#include "ui/desktop/main_window.h"
+#include "ui/desktop/menu_stack.h"
+
+#include <memory>
+
+class QEventLoop;
+
+namespace dolvex {
+
+class Form;
+class MessageBox;
+
+/// The main window with its stack of forms, and the user as the rest of the program sees them.
+///
+/// A modal form blocks the forms that were open before it, whatever else is in the form area, and the main
+/// menu. Toolbars and global keys stay live. A message box blocks everything.
+class Desktop final : public QObject, public Prompter {
+    Q_OBJECT
+
+public:
+    Desktop();
+    ~Desktop() override;
+
+    MainWindow& window() { return m_window; }
+    Keyboard& keyboard() { return m_keyboard; }
+    MenuStack& menus() { return m_menus; }
+    Guard& guard() { return m_guard; }
+
+    /// @name The event loop
+    /// Everything that waits for the user throws Shutdown when the program is ending at once.
+    /// @{
+    /// Deals with events until releaseEventLoop().
+    void runEventLoop();
+    void releaseEventLoop();
+    /// Runs \a step under the guard, and under the error handling of the form that \a owner is part of.
+    bool perform(const QWidget& owner, const Guard::Step& step);
+    /// The same once the running action is over, before the next key; dropped if its form has closed by then.
+    void defer(QWidget& owner, Guard::Step step) { m_router.defer(owner, std::move(step)); }
+    /// True while no key or deferred step is waiting for its turn.
+    bool isIdle() const { return m_router.isIdle() && !isUnwinding(); }
+    /// @}
+
+    /// @name Forms
+    /// @{
+    /// Opens \a form as a modal one, and returns when it has closed and the form under it is active again.
+    void exec(Form& form);
+    /// Opens \a form without waiting. It is deleted some time after it has closed.
+    void show(std::unique_ptr<Form> form);
+    /// Brings a form to the front, unless it is blocked.
+    void activate(Form& form);
+    /// Closes a form without asking it.
+    void dismiss(Form& form);
+    /// Closes every form, the frontmost first, without asking any.
+    void dismissAll();
+
+    /// In the order in which they were opened.
+    const std::vector<Form*>& forms() const { return m_forms; }
+    Form* activeForm() const { return m_fronts.empty() ? nullptr : m_fronts.back(); }
+    /// The last form opened under that window name; null when there is none.
+    Form* findWindow(const QString& name) const;
+    bool isBlocked(const QWidget* widget) const;
+    /// Gives the keyboard back to the active form, from a toolbar for instance.
+    void focusActiveForm();
+    /// True while the desktop itself shifts the focus, which is not the user leaving a control.
+    bool isMovingFocus() const { return m_movingFocus; }
+    /// @}
+
+    /// @name Prompter
+    /// A notice also goes away with the user's next key or click.
+    /// @{
+    Answer ask(const Message& message) override;
+    void notice(const QString& text) override { m_window.setNotice(text); }
+    void beep() override;
+    bool cancelRequested() override { return m_router.takeEscape(); }
+    /// True while an action is waiting for an answer. Timers must let their tick pass.
+    bool isPrompting() const { return m_messageBox != nullptr; }
+    /// @}
+
+    /// True between the end of a modal form or message box and the return to whoever waited for it.
+    bool isUnwinding() const { return !m_waits.empty() && m_waits.back().isOver(); }
+
+private:
+    struct Wait {
+        QEventLoop* loop;
+        std::function<bool()> isOver;
+    };
+
+    void waitUntil(const std::function<bool()>& isOver);
+    void checkWaits();
+    void open(Form& form, bool modal);
+    void remove(Form& form);
+    void bringToFront(Form& form);
+    void activateFrontmost();
+    void followClick(const Form* clicked);
+    bool isFormBlocked(const Form* form) const;
+    void deleteClosedForms();
+
+    Guard m_guard;
+    MainWindow m_window;
+    Keyboard m_keyboard;
+    MenuStack m_menus;
+    InputRouter m_router;
+
+    std::vector<Form*> m_forms;
+    std::vector<Form*> m_fronts; ///< The forms that are shown, from the back to the front.
+    std::vector<std::unique_ptr<Form>> m_modeless;
+    std::vector<Wait> m_waits;
+    MessageBox* m_messageBox = nullptr;
+    bool m_movingFocus = false;
+    bool m_released = false;
+};
+
+} // namespace dolvex

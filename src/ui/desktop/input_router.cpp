@@ -1,0 +1,259 @@
+#include "ui/desktop/input_router.h"
+
+#include "ui/desktop/desktop.h"
+#include "ui/desktop/form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QWindow>
+
+namespace dolvex {
+namespace {
+
+template <typename T>
+T takeFirst(std::deque<T>& queue)
+{
+    T first = std::move(queue.front());
+    queue.pop_front();
+    return first;
+}
+
+bool isAccessKey(const QString& caption, QKeyCombination key)
+{
+    return QKeySequence::mnemonic(caption) == QKeySequence(key);
+}
+
+QAbstractButton* buttonWithAccessKey(const Form& form, QKeyCombination key)
+{
+    for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->isEnabled() && isAccessKey(button->text(), key))
+            return button;
+    }
+    return nullptr;
+}
+
+QAction* actionWithShortcut(const QList<QAction*>& actions, QKeyCombination key)
+{
+    for (QAction* action : actions) {
+        if (!action->isEnabled())
+            continue;
+        if (action->shortcut() == QKeySequence(key))
+            return action;
+        if (QAction* inside = action->menu() ? actionWithShortcut(action->menu()->actions(), key) : nullptr)
+            return inside;
+    }
+    return nullptr;
+}
+
+bool offerToForm(Form& form, QKeyCombination key)
+{
+    if (QAbstractButton* button = buttonWithAccessKey(form, key)) {
+        form.perform([&] { form.press(*button); });
+        return true;
+    }
+    QAction* action = actionWithShortcut(form.actions(), key);
+    if (action)
+        action->trigger();
+    return action != nullptr;
+}
+
+bool offerToMenu(QMenuBar& bar, QKeyCombination key)
+{
+    for (QAction* pad : bar.actions()) {
+        if (pad->isEnabled() && isAccessKey(pad->text(), key)) {
+            bar.setActiveAction(pad);
+            return true;
+        }
+    }
+    QAction* action = actionWithShortcut(bar.actions(), key);
+    if (action)
+        action->trigger();
+    return action != nullptr;
+}
+
+/// A drop-down list, a menu or one of the system's dialogs has the keyboard and the mouse to itself.
+bool isAnotherWindowInCharge()
+{
+    return QApplication::activePopupWidget() || QApplication::activeModalWidget();
+}
+
+} // namespace
+
+InputRouter::InputRouter(Desktop& desktop)
+    : m_desktop(desktop)
+{
+    qApp->installEventFilter(this);
+    connect(&desktop.keyboard(), &Keyboard::keysQueued, this, &InputRouter::wake);
+}
+
+void InputRouter::defer(QWidget& owner, Guard::Step action)
+{
+    m_deferred.push_back({&owner, std::move(action)});
+    wake();
+}
+
+// Turns
+
+bool InputRouter::isSettled() const
+{
+    return !m_peeking && !m_desktop.isUnwinding();
+}
+
+/// A message box takes the user's keys only; what the program had planned waits for the answer.
+bool InputRouter::hasTurn() const
+{
+    const bool planned = !m_deferred.empty() || !m_desktop.keyboard().m_queued.empty();
+    return !m_typed.empty() || (planned && !m_desktop.isPrompting());
+}
+
+void InputRouter::wake()
+{
+    const bool anythingWaits =
+        !m_typed.empty() || !m_deferred.empty() || !m_desktop.keyboard().m_queued.empty();
+    if (!anythingWaits || std::exchange(m_awake, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_awake = false;
+            takeTurn();
+        },
+        Qt::QueuedConnection);
+}
+
+/// One thing at a time, and from the event loop: it may open a modal form and not return for hours. That
+/// is also why the next turn is asked for before this one is taken.
+void InputRouter::takeTurn()
+{
+    if (!isSettled() || !hasTurn())
+        return;
+    const bool prompting = m_desktop.isPrompting();
+    if (!prompting && !m_deferred.empty())
+        return runDeferred();
+
+    std::deque<KeyStroke>& queued = m_desktop.keyboard().m_queued;
+    const KeyStroke stroke = takeFirst(prompting || queued.empty() ? m_typed : queued);
+    wake();
+    deliver(stroke);
+}
+
+void InputRouter::runDeferred()
+{
+    const Deferred deferred = takeFirst(m_deferred);
+    wake();
+    if (!deferred.owner)
+        return;
+    const Form* form = Form::of(deferred.owner);
+    if (!form || form->isOpen())
+        m_desktop.perform(*deferred.owner, deferred.action);
+}
+
+bool InputRouter::takeEscape()
+{
+    {
+        const QScopedValueRollback peeking(m_peeking, true);
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers | QEventLoop::ExcludeSocketNotifiers);
+    }
+    const auto escape = std::ranges::find_if(m_typed, [](const KeyStroke& stroke) {
+        return stroke.type == QEvent::KeyPress && stroke.combination.key() == Qt::Key_Escape;
+    });
+    const bool found = escape != m_typed.end();
+    if (found)
+        m_typed.erase(escape);
+    wake();
+    return found;
+}
+
+// Events on their way from the window system
+
+bool InputRouter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_desktop.window().windowHandle() || isAnotherWindowInCharge())
+        return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return filterKey(*event);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::Wheel:
+        return filterMouse(*event);
+    case QEvent::ContextMenu:
+        return !isSettled();
+    default:
+        return false;
+    }
+}
+
+bool InputRouter::filterKey(QEvent& event)
+{
+    event.accept();
+    if (event.type() == QEvent::ShortcutOverride)
+        return true;
+
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    const bool isNext = !hasTurn();
+    m_typed.push_back({key.type(), key.keyCombination(), key.text(), key.isAutoRepeat()});
+    if (isNext)
+        takeTurn(); // at once, so that a click behind it cannot overtake it
+    else
+        wake();
+    return true;
+}
+
+bool InputRouter::filterMouse(QEvent& event)
+{
+    if (event.type() == QEvent::MouseButtonRelease) {
+        // The press took the focus from a control, whose rule comes before the button's click.
+        while (isSettled() && !m_desktop.isPrompting() && !m_deferred.empty())
+            runDeferred();
+        return m_peeking;
+    }
+    const QPoint position = static_cast<const QSinglePointEvent&>(event).position().toPoint();
+    if (!isSettled() || m_desktop.isBlocked(m_desktop.window().childAt(position)))
+        return true;
+    m_desktop.clearNotice();
+    return false;
+}
+
+// Keys
+
+void InputRouter::deliver(const KeyStroke& stroke)
+{
+    const QKeyCombination key = stroke.combination;
+    QWidget* popup = QApplication::activePopupWidget();
+    if (stroke.type == QEvent::KeyPress && !popup && !m_desktop.isPrompting()) {
+        m_desktop.clearNotice();
+        if (runCommand((key.keyboardModifiers() & ~Qt::KeypadModifier) | key.key()))
+            return;
+    }
+
+    QWidget* owner = popup ? popup : &m_desktop.window();
+    QWidget* target = owner->focusWidget() ? owner->focusWidget() : owner;
+    if (popup || !m_desktop.isBlocked(target)) {
+        QKeyEvent event(stroke.type, key.key(), key.keyboardModifiers(), stroke.text, stroke.autoRepeat);
+        QCoreApplication::sendEvent(target, &event);
+    }
+}
+
+bool InputRouter::runCommand(QKeyCombination key)
+{
+    if (const Guard::Step bound = m_desktop.keyboard().binding(key)) {
+        m_desktop.guard().run(bound);
+        return true;
+    }
+    const bool isFunctionKey = key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F35;
+    if (!isFunctionKey && !(key.keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+
+    Form* form = m_desktop.activeForm();
+    QMenuBar& bar = m_desktop.menus().bar();
+    return (form && offerToForm(*form, key)) || (bar.isEnabled() && offerToMenu(bar, key));
+}
+
+} // namespace dolvex

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/desktop/keyboard.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace dolvex {
+
+class Desktop;
+
+/// Decides when each key and click is dealt with, and by whom.
+///
+/// A scanner goes on typing while one form closes and the next opens. Qt would hand those keys to whatever
+/// has the focus in between; here they wait until the desktop has settled. The turns go: deferred actions,
+/// then the keys that the program queued, then the keys that the user typed.
+///
+/// A key goes to the first that wants it: a message box, a global binding, an access key or shortcut of the
+/// active form, the menu bar, the control with the focus. Qt's own shortcuts stay out of it, since they
+/// press a button only after a delay, and later keys would overtake that.
+class InputRouter : public QObject {
+    Q_OBJECT
+
+public:
+    explicit InputRouter(Desktop& desktop);
+
+    void defer(QWidget& owner, Guard::Step action);
+    /// To be called whenever something that had to wait may now have its turn.
+    void wake();
+    bool isIdle() const { return !hasTurn(); }
+
+    /// Looks at the keys typed so far without acting on any, and takes the first Esc out of them.
+    bool takeEscape();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Deferred {
+        QPointer<QWidget> owner;
+        Guard::Step action;
+    };
+
+    bool isSettled() const;
+    bool hasTurn() const;
+    void takeTurn();
+    void runDeferred();
+    bool filterKey(QEvent& event);
+    bool filterMouse(QEvent& event);
+    void deliver(const KeyStroke& stroke);
+    bool runCommand(QKeyCombination key);
+
+    Desktop& m_desktop;
+    std::deque<Deferred> m_deferred;
+    std::deque<KeyStroke> m_typed;
+    bool m_awake = false;
+    bool m_peeking = false;
+};
+
+} // namespace dolvex

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/guard.h"
+
+#include <QEvent>
+#include <QKeyCombination>
+#include <QObject>
+
+#include <deque>
+#include <map>
+#include <optional>
+
+namespace dolvex {
+
+/// A key going down or coming up.
+struct KeyStroke {
+    QEvent::Type type;
+    QKeyCombination combination;
+    QString text;
+    bool autoRepeat = false;
+};
+
+/// The keys that act everywhere, and the keys that wait for their turn.
+class Keyboard : public QObject {
+    Q_OBJECT
+
+public:
+    /// \a action runs whatever form is active, and the key no longer reaches any control.
+    void bind(QKeyCombination key, Guard::Step action);
+    void unbind(QKeyCombination key);
+    /// Empty when the key is not bound.
+    Guard::Step binding(QKeyCombination key) const;
+
+    /// Presses keys for the user once the running action is over, before any that the user has typed.
+    void queue(QKeyCombination key, const QString& text = {});
+    void queueText(const QString& text);
+    /// Drops the queued keys. What the user has typed ahead is never dropped.
+    void clearQueue() { m_queued.clear(); }
+
+    /// Caps Lock goes on, where the window system allows it.
+    static void switchCapsLockOn();
+
+signals:
+    void keysQueued();
+
+private:
+    friend class InputRouter;
+
+    std::map<int, Guard::Step> m_bindings;
+    std::deque<KeyStroke> m_queued;
+};
+
+} // namespace dolvex

@@ -1,0 +1,42 @@
+#include "ui/desktop/looks.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QProxyStyle>
+#include <QTranslator>
+
+namespace dolvex {
+namespace {
+
+class DesktopStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        // A maximised form keeps its title bar. Its close box would otherwise move into the menu bar,
+        // which a modal form disables.
+        if (hint == SH_Workspace_FillSpaceOnMaximize)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
+
+void applyLooks(QApplication& application)
+{
+    QApplication::setStyle(new DesktopStyle);
+    QApplication::setWindowIcon(picture("zenthora"));
+
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Mexico));
+    auto* spanish = new QTranslator(&application);
+    if (spanish->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(spanish);
+}
+
+QIcon picture(const QString& name)
+{
+    return QIcon(":/graficos/" + name + ".svg");
+}
+
+} // namespace dolvex

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+
+class QApplication;
+
+namespace dolvex {
+
+/// Gives the application its style, its icon, and Spanish in Qt's own buttons and dialogs.
+void applyLooks(QApplication& application);
+
+/// The drawing of that name in graficos/, without its extension.
+QIcon picture(const QString& name);
+
+} // namespace dolvex

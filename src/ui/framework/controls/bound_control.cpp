@@ -1,0 +1,89 @@
+#include "ui/framework/controls/bound_control.h"
+
+namespace dolvex {
+
+BoundControl::BoundControl(QWidget& widget, Context& context, ControlSource source)
+    : m_widget(widget)
+    , m_context(context)
+    , m_desktop(context.desktop)
+    , m_source(std::move(source))
+{
+    // A disabled control keeps the window's background; only its text turns grey.
+    QPalette colours = widget.palette();
+    colours.setBrush(QPalette::Disabled, QPalette::Base, colours.brush(QPalette::Active, QPalette::Base));
+    widget.setPalette(colours);
+}
+
+Value BoundControl::controlValue() const
+{
+    return isEdited() ? entered().value_or(Value()) : m_source.read();
+}
+
+void BoundControl::setControlValue(const Value& value)
+{
+    m_source.write(value);
+    Refresh();
+}
+
+void BoundControl::Refresh()
+{
+    const QSignalBlocker notTheUsersChange(m_widget);
+    display(m_source.read());
+    m_entryAtRefresh = entered();
+}
+
+bool BoundControl::flush()
+{
+    if (!isEdited())
+        return true;
+    const std::optional<Value> value = entered();
+    if (!value || !m_source.write(*value))
+        return false;
+    Refresh();
+    return true;
+}
+
+void BoundControl::valueChosen()
+{
+    if (!isEdited())
+        return;
+    const bool written = perform([this] {
+        if (!flush())
+            return Refresh();
+        InteractiveChange();
+        if (onChange)
+            onChange();
+    });
+    if (!written)
+        perform([this] { Refresh(); });
+}
+
+void BoundControl::focusLost(Qt::FocusReason reason)
+{
+    if (m_desktop.isMovingFocus() || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+        || reason == Qt::MenuBarFocusReason)
+        return;
+    perform([this] {
+        if (flush())
+            return;
+        m_desktop.beep(); // what is no value is dropped, and the box shows what its source holds
+        Refresh();
+    });
+    // Not in the middle of Qt's change of focus: the hook may ask something, or open a form.
+    if (onLeave)
+        m_desktop.defer(m_widget, onLeave);
+}
+
+bool BoundControl::refuses(const QEvent& event) const
+{
+    if (!m_locked)
+        return false;
+    if (event.type() == QEvent::KeyPress) {
+        const int key = static_cast<const QKeyEvent&>(event).key();
+        return key != Qt::Key_Tab && key != Qt::Key_Backtab;
+    }
+    return event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick
+           || event.type() == QEvent::Wheel || event.type() == QEvent::InputMethod;
+}
+
+} // namespace dolvex

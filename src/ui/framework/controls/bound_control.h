@@ -1,0 +1,91 @@
+#pragma once
+
+#include "ui/desktop/control.h"
+#include "ui/framework/context.h"
+#include "ui/framework/controls/control_source.h"
+
+#include <QFocusEvent>
+
+namespace dolvex {
+
+/// A control that shows a source's value and writes the user's changes back.
+///
+/// It writes only what the user has changed, so that a value shown rounded, or in capitals, stays as stored.
+class BoundControl : public Control {
+public:
+    const ControlSource& source() const { return m_source; }
+
+    /// What the control holds now, typed or not; null while what is typed is no value.
+    Value controlValue() const;
+    /// Writes the source, and shows it.
+    void setControlValue(const Value& value);
+
+    void Refresh() override;
+    bool flush() override;
+    /// A locked control shows its value and takes the focus, but cannot be changed.
+    virtual void setLocked(bool locked) { m_locked = locked; }
+    bool isLocked() const { return m_locked; }
+
+    /// Runs after each change that the user makes.
+    Guard::Step onChange;
+    /// Runs when the user has left the control, after its value was written.
+    Guard::Step onLeave;
+
+protected:
+    BoundControl(QWidget& widget, Context& context, ControlSource source);
+
+    virtual void display(const Value& value) = 0;
+    /// Nothing while what is typed is no value.
+    virtual std::optional<Value> entered() const = 0;
+    virtual bool isEdited() const { return entered() != m_entryAtRefresh; }
+    /// What a class adds to onChange.
+    virtual void InteractiveChange() {}
+
+    Context& context() const { return m_context; }
+    bool perform(const Guard::Step& step) { return m_desktop.perform(m_widget, step); }
+    /// For controls in which every change is a whole value: writes it at once.
+    void valueChosen();
+    void focusLost(Qt::FocusReason reason);
+    /// Whether a locked control is to turn \a event down.
+    bool refuses(const QEvent& event) const;
+
+private:
+    QWidget& m_widget;
+    Context& m_context;
+    Desktop& m_desktop;
+    ControlSource m_source;
+    std::optional<Value> m_entryAtRefresh;
+    bool m_locked = false;
+};
+
+/// Makes a bound control of one of Qt's widgets.
+template <typename Widget>
+class Bound : public Widget, public BoundControl {
+protected:
+    Bound(Context& context, ControlSource source)
+        : BoundControl(*this, context, std::move(source))
+    {}
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        Widget::focusOutEvent(event);
+        focusLost(event->reason());
+    }
+};
+
+/// For the widgets that have no read-only state of their own.
+template <typename Widget>
+class Lockable : public Bound<Widget> {
+protected:
+    using Bound<Widget>::Bound;
+
+    bool event(QEvent* event) override
+    {
+        if (!this->refuses(*event))
+            return Widget::event(event);
+        event->ignore();
+        return false;
+    }
+};
+
+} // namespace dolvex

@@ -1,0 +1,54 @@
+#include "ui/framework/controls/control_source.h"
+
+namespace dolvex {
+
+ControlSource::ControlSource()
+{
+    const auto own = std::make_shared<Value>();
+    m_read = [own] { return *own; };
+    m_write = [own](const Value& value) { *own = value; };
+}
+
+ControlSource::ControlSource(WorkAreas& areas, const QString& aliasDotField)
+    : m_name(aliasDotField)
+{
+    const QString alias = aliasDotField.section('.', 0, 0);
+    m_field = areas.use(alias).layout()[aliasDotField.section('.', 1)];
+
+    // Never opened again from here: it would stand on its first row, and the value would go there.
+    m_read = [&areas, alias, field = m_field] {
+        Table* table = areas.find(alias);
+        return table ? table->get(field.name) : field.convert({});
+    };
+    m_write = [&areas, alias, name = m_field.name](const Value& value) {
+        if (Table* table = areas.find(alias); table && !table->eof())
+            table->set(name, value);
+    };
+}
+
+ControlSource ControlSource::own(const Value& initial)
+{
+    ControlSource source;
+    source.m_field.type = typeOf(initial);
+    source.write(initial);
+    return source;
+}
+
+bool ControlSource::write(const Value& value) const
+{
+    const Value converted = m_field.convert(value);
+    if (read() != converted)
+        m_write(converted);
+    return read() == (value.isNumber() && m_field.isNumeric() ? value : converted);
+}
+
+FieldType ControlSource::typeOf(const Value& value)
+{
+    if (value.isNumber())
+        return value.holds<Decimal>() ? FieldType::Number : FieldType::Integer;
+    if (value.holds<bool>())
+        return FieldType::Logical;
+    return value.holds<QDate>() ? FieldType::Date : FieldType::Memo;
+}
+
+} // namespace dolvex

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "ui/desktop/control.h"
+#include "ui/framework/context.h"
+#include "ui/framework/controls/grid_page.h"
+
+#include <QFrame>
+
+class QKeyEvent;
+class QScrollBar;
+
+namespace dolvex {
+
+class GridView;
+class TextBox;
+
+/// The rows of an open table, in its order and under its filter. The grid's current row is the table's.
+///
+/// Typing in a column that is not read-only replaces the cell's value; Enter keeps it and moves on, and Esc
+/// drops it. Tab leaves the grid. Keys that the grid has no use for go on to the form.
+class kzgrid : public QFrame, public Control {
+public:
+    /// The table that is selected goes to its first row. Without columns there is one for each field.
+    kzgrid(Context& context, QString recordSource, std::vector<GridColumn> columns = {});
+
+    void Refresh() override;
+    bool flush() override;
+    /// Totals cFieldToSum over the rows that share the current row's key in the table's order. A cursor
+    /// without an order is totalled whole.
+    virtual void sumcolumn();
+
+    const GridPage& page() const { return m_page; }
+    int activeColumn() const { return m_column; }
+    void setColumnReadOnly(int column, bool readOnly) { m_page.columns().at(column).readOnly = readOnly; }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool isReadOnly() const { return m_readOnly; }
+    void setRowHeight(int pixels);
+
+    /// Keeps anRecnoGrid on the current row, which is what most forms want of it.
+    void highlightCurrentRow();
+
+    QString cFieldToSum;
+    Decimal nColumnSum;
+
+    qint64 anRecnoGrid = 0;     ///< The highlighted record. A change of cell clears it, for the form to set.
+    bool alDejandoGrid = false; ///< From leaving the grid until entering it again.
+    /// Runs when the user has moved to another cell.
+    Guard::Step afterRowColChange;
+
+    QColor selrowforecolor;
+    QColor selrowbackcolor;
+    QColor selectedrowforecolor;
+    QColor selectedrowbackcolor;
+
+    QSize sizeHint() const override;
+
+protected:
+    /// Null while the record source is not open.
+    Table* table() const;
+    void hideMarks();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void sizeColumns();
+    void showCurrentRow();
+    void showPage();
+    void scrollBy(int rows);
+    void moveTo(const std::function<void(Table&)>& moveRow, int column);
+
+    bool handleKey(const QKeyEvent& key);
+    bool handleNavigationKey(const QKeyEvent& key);
+    bool handleEditorKey(const QKeyEvent& key);
+    void handleClick(QPoint position, bool isDouble);
+
+    bool canEdit() const;
+    void openEditor();
+    void closeEditor();
+    void perform(const Guard::Step& step) { m_desktop.perform(*this, step); }
+
+    Context& m_context;
+    Desktop& m_desktop;
+    const QString m_recordSource;
+    GridPage m_page;
+    GridView* m_view;
+    QScrollBar* m_scrollBar;
+    TextBox* m_editor = nullptr;
+    Value m_valueBeforeEdit;
+    int m_column = 0;
+    int m_scrolledTo = 0;
+    int m_designedWidth = 0;
+    bool m_readOnly = false;
+    bool m_highlightFollows = false;
+};
+
+/// A grid without the margin that marks the current record.
+class kzgridcxc : public kzgrid {
+public:
+    kzgridcxc(Context& context, QString recordSource, std::vector<GridColumn> columns = {});
+};
+
+} // namespace dolvex

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QTableView>
+
+#include <functional>
+
+namespace dolvex {
+
+/// Paints a grid's page. It moves no cursor of its own: keys and clicks are the grid's business.
+class GridView : public QTableView {
+public:
+    struct RowColors {
+        QColor text;
+        QColor background;
+    };
+
+    /// \a colors is asked for each row of the page as it is drawn.
+    GridView(QAbstractItemModel& page, std::function<RowColors(int row)> colors);
+
+    /// Never lower than the font needs.
+    void setRowHeights(int pixels);
+    /// How many whole rows fit.
+    int capacity() const;
+    /// The cell that gets a frame while the grid has the focus; none for a row of -1.
+    void setCursorCell(int row, int column);
+
+private:
+    class Painter;
+
+    std::function<RowColors(int row)> m_colors;
+    QPoint m_cursor{0, -1};
+};
+
+} // namespace dolvex

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ui/framework/forms/base_form.h"
+
+#include <array>
+
+namespace dolvex {
+
+/// Shows and edits the rows of the selected table one at a time, under optimistic row buffering.
+///
+/// Every way of leaving a row goes through one guard: what is being typed is flushed, a new row that was
+/// never touched is dropped, and a changed row is saved, after asking where the station is set to ask.
+class kzform : public BaseForm {
+public:
+    explicit kzform(Context& context, const QString& caption = "KzForm", QStringList tables = {});
+
+    Navigation cmdGoTop() override;
+    Navigation cmdPrev() override;
+    Navigation cmdNextReg() override;
+    Navigation cmdGoBottom() override;
+    Navigation cmdMoveRecno() override;
+    bool cmdNew() override;
+    bool cmdDelete() override;
+    bool save() override;
+    void Restore() override;
+
+    /// Yes when the row was saved, No when it was reverted, Cancel when it is still changed.
+    virtual Answer asktosave();
+    bool datachanged() const;
+    bool isnewandempty() const;
+    bool writebuffer() { return flushActiveControl(); }
+    /// Nothing is painted before the event loop runs again, so the refresh cannot flicker.
+    void refreshform() { Refresh(); }
+
+    void Activate() override;
+    bool QueryUnload() override;
+    /// Refused while the guard refuses and while the table is past its end. A form without a table of its
+    /// own always closes, and then asks about what could not be saved.
+    bool Release() override;
+
+    void waitmode(bool busy);
+    /// Opens the form's tables again, in the containers of DATA_FULLPATH.
+    void setdataenv();
+    /// As setallprop(), but labels and the like that lie directly in the container get the opposite state.
+    void restoreallprop(QWidget* container = nullptr);
+
+    /// A modeless form lists itself in the menu named "Ventana", where there is one.
+    void addtomenu();
+    void removefrommenu(const QString& caption = {});
+
+    /// For a failed insert, update and delete trigger.
+    std::array<QString, 3> aErrorMsg;
+
+protected:
+    void Init() override;
+    void Destroy() override;
+    void Unload() override;
+    Continuation Error(const RuntimeError& error, int attempt) override;
+
+    /// The selected table; null when there is none.
+    Table* table() const { return station().areas.selected(); }
+    /// The guard without the flush; false when the user is to stay on the row.
+    bool settleRow();
+
+private:
+    bool hasOwnTable() const { return !initialAlias().isEmpty(); }
+    bool leaveRow() { return writebuffer() && settleRow(); }
+    Navigation step(Direction direction);
+    void bufferTables();
+    void settleConflict();
+    void reportTrigger(const RuntimeError& error);
+    QMenu* windowMenu() const;
+};
+
+/// A kzform by another name, for dialogs that edit fields of another form's row.
+class kzforma : public kzform {
+public:
+    explicit kzforma(Context& context, const QString& caption = "KzForma", QStringList tables = {});
+};
+
+} // namespace dolvex

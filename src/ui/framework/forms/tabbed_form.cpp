@@ -1,0 +1,46 @@
+#include "ui/framework/forms/tabbed_form.h"
+
+#include "ui/framework/controls/page_frame.h"
+
+#include <QVBoxLayout>
+
+namespace dolvex {
+
+kzformtab::kzformtab(Context& context, const QString& caption, QStringList tables,
+                     std::vector<GridColumn> listColumns)
+    : kzform(context, caption, std::move(tables))
+    , m_pages(new QTabWidget)
+    , m_list(new kzgrid(context, initialAlias(), std::move(listColumns)))
+{
+    m_list->setObjectName("Grid1");
+    m_list->setRowHeight(14);
+    m_list->highlightCurrentRow();
+    for (int column = 0; column < m_list->page().columnCount(); ++column)
+        m_list->setColumnReadOnly(column, true);
+
+    m_pages->setObjectName("Pageframe1");
+    m_pages->setFocusPolicy(Qt::NoFocus); // the focus starts on the record; Ctrl+Tab turns the page
+    addPage(*m_pages, "Registro");
+    m_listLayout = new QVBoxLayout(addPage(*m_pages, "Lista"));
+    m_listLayout->addWidget(m_list);
+    (new QVBoxLayout(body()))->addWidget(m_pages);
+
+    connect(m_pages, &QTabWidget::currentChanged, this,
+            [this](int page) { perform([&] { page == 0 ? refreshform() : showList(); }); });
+}
+
+QWidget* kzformtab::recordPage() const
+{
+    return m_pages->widget(0);
+}
+
+void kzformtab::showList()
+{
+    station().areas.select(initialAlias());
+    if (!settleRow())
+        return m_pages->setCurrentIndex(0);
+    refreshform();
+    m_list->setFocus();
+}
+
+} // namespace dolvex

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "support/fiber.h"
+#include "ui/desktop/desktop.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace dolvex {
+
+/// The person at the keyboard. Keys and clicks enter where those of the window system do.
+///
+/// The program runs on a fiber of its own, so it can wait inside modal forms and message boxes while the test
+/// goes on in a straight line. Every call returns once the program has nothing left to do. In between, a test
+/// may look at anything; whatever could open a form or a message goes through run().
+class Operator {
+public:
+    /// Starts \a program under the guard; by default the program is just the event loop.
+    explicit Operator(Desktop& desktop, Guard::Step program = {});
+    /// Fails the test if a message is still waiting, and ends the program at once.
+    ~Operator();
+
+    /// Has the program run \a step, as a timer would.
+    void run(Guard::Step step);
+    bool hasProgramEnded() const { return m_fiber.hasEnded(); }
+
+    /// All in one burst, as from a scanner: no key waits for the program. "\n", "\t" and "\x1b" are Enter,
+    /// Tab and Esc.
+    void type(const QString& text);
+    void press(QKeyCombination key);
+
+    /// In the middle of the widget, unless a point in it is given.
+    void click(QWidget* widget, std::optional<QPoint> point = {}, Qt::MouseButton button = Qt::LeftButton);
+    void doubleClick(QWidget* widget, std::optional<QPoint> point = {});
+    void drag(QWidget* widget, QPoint from, QPoint to);
+
+    /// Checks that a message holding \a fragment is showing, and clicks the button that gives \a answer.
+    [[nodiscard]] testing::AssertionResult answers(const QString& fragment, Answer answer = Answer::Ok);
+    /// The text of the message that is showing; empty when there is none.
+    QString message() const;
+
+private:
+    void post(std::function<void()> input);
+    void postKey(QKeyCombination key, const QString& text);
+    void postMouse(QWidget* widget, QPoint point, QEvent::Type type, Qt::MouseButton button);
+    void settle();
+
+    Desktop& m_desktop;
+    QTimer m_watch;
+    Fiber m_fiber;
+    int m_inputsOnTheirWay = 0;
+    int m_quietRounds = 0;
+    int m_mouseTime = 0;
+};
+
+} // namespace dolvex

@@ -1,0 +1,253 @@
+#include "support/desktop_test.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <set>
+
+namespace dolvex {
+namespace {
+
+/// A box and a button, and a diary of what happens to the form.
+class Probe : public Form {
+public:
+    Probe(Context& context, const QString& name, QStringList& diary)
+        : Form(context.desktop)
+        , m_diary(diary)
+    {
+        setObjectName(name);
+        setWindowTitle(name);
+        auto* layout = new QVBoxLayout(body());
+        layout->addWidget(box);
+        layout->addWidget(button);
+    }
+
+    void Activate() override { note("Activate"); }
+
+    QLineEdit* const box = new QLineEdit;
+    QPushButton* const button = new QPushButton("&Nueva");
+
+protected:
+    void Init() override { note("Init"); }
+    void Destroy() override { note("Destroy"); }
+    void Unload() override { note("Unload"); }
+
+private:
+    void note(const QString& event) { m_diary.append(objectName() + '.' + event); }
+
+    QStringList& m_diary;
+};
+
+class Desktops : public DesktopTest {
+protected:
+    /// Opens a modal probe, which the program then waits for.
+    Probe& exec(const QString& name)
+    {
+        Probe* opened = nullptr;
+        user.run([this, name, &opened] {
+            Probe form(context, name, diary);
+            opened = &form;
+            desktop.exec(form);
+            diary.append("after " + name);
+        });
+        return *opened;
+    }
+
+    QStringList diary;
+};
+
+TEST_F(Desktops, TheFormUnderAModalOneIsActiveAgainBeforeItsOpenerGoesOn)
+{
+    Probe& under = show<Probe>("under", diary);
+    user.type("kept\t");
+    Probe& dialog = exec("Dialog");
+    EXPECT_EQ(desktop.findWindow("DIALOG"), &dialog);
+
+    user.run([&] { dialog.Release(); });
+    EXPECT_THAT(diary, ElementsAre("under.Init", "under.Activate", "Dialog.Init", "Dialog.Activate",
+                                   "Dialog.Destroy", "Dialog.Unload", "under.Activate", "after Dialog"));
+    EXPECT_EQ(desktop.findWindow("Dialog"), nullptr);
+    EXPECT_TRUE(under.button->hasFocus());
+}
+
+TEST_F(Desktops, AModalFormBlocksWhatWasThereBeforeButNotToolbarsOrLaterForms)
+{
+    QMenu* menu = desktop.menus().bar().addMenu("&Iniciar");
+    Probe& under = show<Probe>("under", diary);
+    under.placeAt({0, 0});
+    Probe& modal = exec("modal");
+
+    user.click(under.box);
+    user.press(Qt::CTRL | Qt::Key_Tab);
+    user.press(Qt::ALT | Qt::Key_I);
+    user.type("x");
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(std::pair(under.box->text(), modal.box->text()), std::pair(QString(), QString("x")));
+
+    Probe& notes = show<Probe>("notes", diary);
+    notes.placeAt({700, 0});
+    user.click(modal.box);
+    EXPECT_EQ(diary.last(), "modal.Activate");
+    user.click(notes.box);
+    EXPECT_EQ(desktop.activeForm(), &notes);
+
+    user.click(widget("otoolbar.cmdClose"));
+    user.press(Qt::CTRL | Qt::Key_K);
+    EXPECT_THAT(desktop.forms(), ElementsAre(&under));
+    user.press(Qt::ALT | Qt::Key_I);
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(Desktops, AMenuThatAModalFormPushesIsLiveAndTheEarlierOneComesBack)
+{
+    QMenuBar& bar = desktop.menus().bar();
+    QAction* main = bar.addMenu("&Iniciar")->menuAction();
+    exec("modal");
+    desktop.menus().push();
+    bar.addMenu("&Archivo");
+    EXPECT_TRUE(bar.isEnabled());
+
+    desktop.menus().pop();
+    EXPECT_THAT(bar.actions(), ElementsAre(main));
+    EXPECT_FALSE(bar.isEnabled());
+}
+
+/// The capture cycle of a till: Enter closes the dialog and queues the key that opens it again.
+TEST_F(Desktops, KeysTypedWhileOneFormClosesAndTheNextOpensAllArriveInOrder)
+{
+    Probe& till = show<Probe>("till", diary);
+    QStringList captured;
+    std::set<const void*> stackDepths;
+    QObject::connect(till.button, &QPushButton::clicked, [&] {
+        till.perform([&] {
+            Probe dialog(context, "code", diary);
+            stackDepths.insert(__builtin_frame_address(0));
+            QObject::connect(dialog.box, &QLineEdit::returnPressed, [&] {
+                captured.append(dialog.box->text());
+                desktop.keyboard().queue(Qt::ALT | Qt::Key_N);
+                dialog.Release();
+            });
+            desktop.exec(dialog);
+        });
+    });
+
+    QStringList codes;
+    for (int code = 0; code < 100; ++code)
+        codes.append(QString("75010%1").arg(code));
+    user.press(Qt::ALT | Qt::Key_N);
+    user.type(codes.join('\n') + '\n');
+
+    EXPECT_EQ(captured, codes);
+    EXPECT_EQ(till.box->text(), "");
+    EXPECT_LE(stackDepths.size(), 2) << "the cycle deepens the call stack";
+}
+
+TEST_F(Desktops, QueuedKeysGoBeforeTypedOnesAndWaitForAMessage)
+{
+    Probe& form = show<Probe>("form", diary);
+    Answer answer = Answer::Cancel;
+    desktop.keyboard().bind(Qt::Key_Q, [&] {
+        desktop.keyboard().queueText("dropped");
+        desktop.keyboard().clearQueue();
+        desktop.keyboard().queueText("No");
+        answer = desktop.ask({"¿Seguro?", "", Icon::Question, Buttons::YesNo});
+    });
+
+    user.type("aqsb");
+    EXPECT_EQ(answer, Answer::Yes);
+    EXPECT_EQ(form.box->text(), "aNob");
+}
+
+TEST_F(Desktops, AMessageTakesTheKeyboardAndTheMouseToItself)
+{
+    Probe& form = show<Probe>("form", diary);
+    form.placeAt({0, 0});
+    const std::tuple<Buttons, std::optional<Answer>, const char*, Answer> cases[] = {
+        {Buttons::YesNo, Answer::No, "\n", Answer::No},
+        {Buttons::YesNo, Answer::No, "7\t\n", Answer::Yes},
+        {Buttons::YesNoCancel, {}, "\x1b", Answer::Cancel},
+        {Buttons::AbortRetryIgnore, {}, "\x1bo", Answer::Ignore},
+    };
+    for (const auto& [buttons, preferred, keys, expected] : cases) {
+        std::optional<Answer> answer;
+        user.run([&] { answer = desktop.ask({"<b>texto", "", Icon::None, buttons, preferred}); });
+        user.press(Qt::CTRL | Qt::Key_K);
+        user.click(widget("otoolbar.cmdClose"));
+        user.click(form.box);
+        user.type(keys);
+        EXPECT_EQ(answer, expected);
+    }
+    EXPECT_THAT(diary, ElementsAre("form.Init", "form.Activate"));
+    EXPECT_TRUE(form.box->hasFocus());
+}
+
+TEST_F(Desktops, ANoticeShowsWithoutRunningTheEventLoopAndGoesWithTheNextKey)
+{
+    user.run([&] {
+        bool fired = false;
+        QTimer timer;
+        timer.callOnTimeout([&] { fired = true; });
+        timer.start(0);
+        desktop.notice("Sincronizando...");
+        EXPECT_FALSE(desktop.cancelRequested());
+        EXPECT_FALSE(fired);
+    });
+    EXPECT_EQ(notice(), "Sincronizando...");
+    user.type("x");
+    EXPECT_EQ(notice(), "");
+}
+
+TEST_F(Desktops, AbortingAnErrorEndsTheProgramThroughEveryOpenForm)
+{
+    exec("first");
+    Probe& second = exec("second");
+    diary.clear();
+    user.run(
+        [&] { second.perform([] { throw RuntimeError(ErrorNumber::DiskFull, "El disco está lleno."); }); });
+
+    EXPECT_TRUE(user.answers("El disco está lleno.", Answer::Retry));
+    EXPECT_TRUE(user.answers("El disco está lleno.", Answer::Abort));
+    EXPECT_TRUE(user.hasProgramEnded());
+    EXPECT_THAT(diary, IsEmpty());
+    EXPECT_THAT(desktop.forms(), IsEmpty());
+}
+
+TEST_F(Desktops, AFormThatFailsToStartIsNotShown)
+{
+    struct Broken : Probe {
+        using Probe::Probe;
+        void Init() override { throw RuntimeError(ErrorNumber::FileMissing, "Falta algo."); }
+    };
+    Probe& under = show<Probe>("under", diary);
+    user.run([&] {
+        Broken broken(context, "broken", diary);
+        desktop.exec(broken);
+    });
+    EXPECT_TRUE(user.answers("Falta algo.", Answer::Ignore));
+    EXPECT_THAT(desktop.forms(), ElementsAre(&under));
+    EXPECT_TRUE(under.box->hasFocus());
+}
+
+TEST_F(Desktops, FormsStayInsideAWindowThatShrinksAndCanBeCascaded)
+{
+    Probe& first = show<Probe>("a", diary);
+    Probe& second = show<Probe>("b", diary);
+    Probe& third = show<Probe>("A", diary);
+    second.placeAt({800, 500});
+    user.run([&] { desktop.window().resize(700, 500); });
+    EXPECT_TRUE(desktop.window().formArea().rect().contains(second.geometry()));
+
+    EXPECT_EQ(ArrangeForms(desktop, "a"), 2);
+    EXPECT_EQ(first.pos(), QPoint(0, 0));
+    EXPECT_TRUE(third.x() > 0 && third.x() == third.y());
+    second.AutoCenter = true;
+    EXPECT_EQ(ArrangeForms(desktop, {}, true), 2);
+    EXPECT_TRUE(ObjectExist(desktop, "OTOOLBAR.cmdNew"));
+    EXPECT_FALSE(ObjectExist(desktop, "cmdNew"));
+}
+
+} // namespace
+} // namespace dolvex

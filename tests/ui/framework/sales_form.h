@@ -1,0 +1,53 @@
+#pragma once
+
+#include "station/schemas.h"
+#include "support/desktop_test.h"
+#include "ui/framework/controls/text_box.h"
+#include "ui/framework/forms/tabbed_form.h"
+
+#include <QFormLayout>
+#include <QTabWidget>
+
+namespace dolvex {
+
+/// A plain data-entry form over the sale headers.
+template <typename Base>
+class SalesForm : public Base {
+public:
+    explicit SalesForm(Context& context)
+        : Base(context, "Ventas", {"cot1"})
+    {
+        this->ctoolbar = true;
+        QWidget* page = this->body();
+        if constexpr (std::is_same_v<Base, kzformtab>)
+            page = this->recordPage();
+        auto* layout = new QFormLayout(page);
+        layout->addRow("Cliente", name);
+        layout->addRow("Total", total);
+    }
+
+    TextBox* const name = new kztextbox(this->context(), this->field("cot1.empresa"));
+    TextBox* const total = new kztextboxmoneda(this->context(), this->field("cot1.total"));
+};
+
+/// Three sales, and a second station that sees the same container.
+class WithSales : public DesktopTest {
+protected:
+    WithSales()
+    {
+        otherStation.execute(
+            "INSERT INTO cot1 (empresa, total, fcot1) VALUES "
+            "('ANA', '10.004', '2024-01-31'), ('BETO', 20, ''), ('CELIA', 30, '2024-03-15')");
+    }
+
+    /// What is stored, as the other station reads it.
+    QString stored(const QString& field = "empresa")
+    {
+        return otherStation.scalar("SELECT group_concat(" + field + ") FROM cot1").text();
+    }
+    Table& sales() { return station.areas.use("cot1"); }
+
+    Container otherStation{station.fendro().path(), fendroSchema(), impatient};
+};
+
+} // namespace dolvex
