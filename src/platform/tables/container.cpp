@@ -44,6 +44,8 @@ void Container::create(const QString& path, const Schema& schema)
         Container container(draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, {});
         container.runScript(QString("PRAGMA application_id = %1").arg(applicationId));
         container.upgrade(schema);
+        if (driveType(draft) != DriveType::Remote)
+            container.runScript("PRAGMA journal_mode = WAL");
     }
     if (!QFile::rename(draft, target)) {
         throw RuntimeError(ErrorNumber::FileAccessFailed,
@@ -70,9 +72,10 @@ Container::Container(const QString& path, const Schema& schema, const ContainerO
     : Container(existingPath(path), SQLite::OPEN_READWRITE, options)
 {
     const int version = checkedVersion(schema);
-    // A write-ahead log needs memory that all its users share, which stations on a network do not have.
-    runScript(driveType(m_path) == DriveType::Remote ? "PRAGMA journal_mode = DELETE"
-                                                     : "PRAGMA journal_mode = WAL");
+    // A write-ahead log needs memory that all its users share, which stations on a network do not have. Once
+    // given up it is not taken up again, not even by a station that runs on the file server itself.
+    if (driveType(m_path) == DriveType::Remote)
+        runScript("PRAGMA journal_mode = DELETE");
     if (options.exclusive) {
         runScript("PRAGMA locking_mode = EXCLUSIVE");
         Transaction(*this).commit();

@@ -373,9 +373,9 @@ CREATE TABLE consecs (
     garantias INTEGER(9) NOT NULL DEFAULT 0, -- Garantías
     facturas  INTEGER(9) NOT NULL DEFAULT 0, -- Facturas
     empresas  INTEGER(9) NOT NULL DEFAULT 0, -- Empresas
-    devcli    INTEGER(9) NOT NULL DEFAULT 0, -- Dev. de clientes
-    devpro    INTEGER(9) NOT NULL DEFAULT 0, -- Dev. a proveedores
-    notacred  INTEGER(9) NOT NULL DEFAULT 0  -- Notas de crédito
+    devcli    INTEGER(9) NOT NULL DEFAULT 0, -- Dev. clientes
+    devpro    INTEGER(9) NOT NULL DEFAULT 0, -- Dev. prov.
+    notacred  INTEGER(9) NOT NULL DEFAULT 0  -- N. de crédito
 );
 
 -- The last invoice number of each series. A series is a field.

@@ -117,11 +117,11 @@ void Desktop::open(Form& form, bool modal)
     {
         const QScopedValueRollback moving(m_movingFocus, true);
         const bool maximized = form.isMaximized();
-        const QSize designed = form.testAttribute(Qt::WA_Resized) ? form.size() : form.sizeHint();
+        const QSize given = form.testAttribute(Qt::WA_Resized) ? form.size() : QSize();
         form.m_lastFocus = form.focusWidget();
         form.setWindowState(Qt::WindowNoState);
         m_window.formArea().addSubWindow(&form, form.windowFlags());
-        form.resize(designed);
+        form.resize(given.isValid() ? given : form.sizeHint()); // only now does the hint include the frame
         form.fitInto(m_window.formArea().viewport()->rect());
         maximized ? form.showMaximized() : form.show();
     }

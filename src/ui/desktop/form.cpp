@@ -87,12 +87,18 @@ void Form::placeAt(QPoint position)
     move(position);
 }
 
+QSize Form::sizeHint() const
+{
+    // The caption is centred, so it needs the room of the title bar's boxes on both sides.
+    const int captionWidth = fontMetrics().horizontalAdvance(windowTitle()) + 6 * fontMetrics().height();
+    return QMdiSubWindow::sizeHint().expandedTo({captionWidth, 0});
+}
+
 void Form::fitInto(const QRect& room)
 {
     if (isMaximized())
         return;
-    const QSize wanted = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
-    QRect frame(isVisible() ? pos() : m_place.value_or(QPoint()), wanted.boundedTo(room.size()));
+    QRect frame(isVisible() ? pos() : m_place.value_or(QPoint()), size().boundedTo(room.size()));
     if (AutoCenter || (!m_place && !isVisible()))
         frame.moveCenter(room.center());
     frame.moveTo(std::clamp(frame.x(), 0, room.width() - frame.width()),

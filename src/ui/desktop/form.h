@@ -55,6 +55,8 @@ public:
     /// Keeps the form in the middle, whatever placeAt() says.
     bool AutoCenter = false;
 
+    QSize sizeHint() const override;
+
 public slots:
     /// What the close box does, on a form that has one.
     void requestClose();

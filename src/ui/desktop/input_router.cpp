@@ -184,7 +184,11 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Wheel:
         return filterMouse(*event);
     case QEvent::ContextMenu:
-        return !isSettled();
+    case QEvent::Close:
+        if (isSettled() && !m_desktop.isPrompting())
+            return false;
+        event->ignore();
+        return true;
     default:
         return false;
     }

@@ -18,15 +18,13 @@ struct Bar {
     const char* key = "";
 };
 
-constexpr char clearSlot[] = "clear";
-
 constexpr Bar separator;
 constexpr Bar undo{"&Deshacer", "Deshace el último comando o acción.", "undo", "Ctrl+Z"};
 constexpr Bar redo{"Re&hacer", "Repite el último comando o acción.", "redo", "Ctrl+R"};
 constexpr Bar cut{"Cor&tar", "Quita la selección y la coloca en el Portapapeles.", "cut", "Ctrl+X"};
 constexpr Bar copy{"&Copiar", "Copia la selección al Portapapeles.", "copy", "Ctrl+C"};
 constexpr Bar paste{"Peg&ar", "Pega el contenido del Portapapeles.", "paste", "Ctrl+V"};
-constexpr Bar clear{"&Borrar", "Quita la selección pero no la coloca en el Portapapeles.", clearSlot};
+constexpr Bar clear{"&Borrar", "Quita la selección pero no la coloca en el Portapapeles.", "cut"};
 
 constexpr Bar shortcutBars[] = {undo, redo, separator, cut, copy, paste, separator, clear};
 
@@ -86,7 +84,7 @@ void run(const Bar& bar, QWidget* focused)
     QWidget* receiver = receiverOf(bar, focused);
     if (!receiver)
         return;
-    if (bar.slot == clearSlot) { // the slot would empty the whole text, even a read-only one
+    if (bar.prompt == clear.prompt) { // it applies wherever cutting does, but has no slot of its own
         QKeyEvent deleteKey(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QCoreApplication::sendEvent(receiver, &deleteKey);
     } else {
@@ -101,10 +99,9 @@ void fill(QMenu& menu, std::span<const Bar> bars, const std::function<QWidget*()
             menu.addSeparator();
             continue;
         }
-        QAction* action = menu.addAction(bar.prompt);
+        QAction* action = menu.addAction(QString("%1\t%2").arg(bar.prompt, bar.key)); // not Qt's "Control+Z"
         action->setStatusTip(bar.message);
         action->setShortcut(QKeySequence(QString(bar.key)));
-        action->setShortcutVisibleInContextMenu(true);
         QObject::connect(action, &QAction::triggered, action, [&bar, focused] { run(bar, focused()); });
         QObject::connect(&menu, &QMenu::aboutToShow, action,
                          [&bar, focused, action] { action->setEnabled(receiverOf(bar, focused())); });

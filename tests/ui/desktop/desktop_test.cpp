@@ -215,6 +215,12 @@ TEST_F(Desktops, AbortingAnErrorEndsTheProgramThroughEveryOpenForm)
     EXPECT_THAT(desktop.forms(), IsEmpty());
 }
 
+TEST_F(Desktops, AFormOpensLargeEnoughForItsControls)
+{
+    const Probe& form = exec("form");
+    EXPECT_GE(form.body()->height(), form.body()->sizeHint().height());
+}
+
 TEST_F(Desktops, AFormThatFailsToStartIsNotShown)
 {
     struct Broken : Probe {

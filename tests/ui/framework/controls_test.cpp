@@ -72,6 +72,8 @@ TEST_F(Controls, TypingReplacesTheValueAndTheMaskRefusesWhatDoesNotFit)
     check(bound<kztextboxnumdec4>("total"), "1234567.1", 12345.1_dec, "12,345.1000");
     check(bound<kztextboxentero>("nrh"), "1200.", 1200, "1,200");
     check(bound<kztextbox>("remision"), "añil-789", "AÑIL-7", "AÑIL-7");
+    sales().set("remision", "123");
+    check(bound<kztextboxcerosizq>("remision"), "", "000123", "000123");
     check(bound<kztextboxcerosizq>("remision"), " 45 ", "000045", "000045");
     check(bound<kztextboxcerosizq>("remision"), " ", "", "");
     check(bound<kztextboxdate>("fcot1"), "20240229x", QDate(2024, 2, 29), "2024.02.29");
@@ -172,7 +174,8 @@ TEST_F(Controls, ChoicesAreWrittenAsTheyAreMade)
     bound<kzlistbox>("nturno").setRows({"a", "b", "c"});
     user.type("c");
     place(new kzspinner(context, field("nrh"), 0, 50));
-    user.type("99\t");
+    user.type("99");
+    EXPECT_TRUE(form.writebuffer());
     kzcombo& typed = bound<kzcombo>("srh");
     typed.setEditable(true);
     user.type("De Noche");

@@ -77,7 +77,7 @@ public:
 
 protected:
     void display(const Value& value) override { setValue(static_cast<int>(value.integer())); }
-    std::optional<Value> entered() const override { return value(); }
+    std::optional<Value> entered() const override { return valueFromText(cleanText()); }
     void focusInEvent(QFocusEvent* event) override;
     QValidator::State validate(QString& input, int& cursor) const override;
     int valueFromText(const QString& text) const override;

@@ -166,6 +166,8 @@ void TextBox::focusOutEvent(QFocusEvent* event)
     const bool lent =
         event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
     m_typing = lent;
+    if (m_kind.leadingZeros && !lent && !isReadOnly() && !context().desktop.isMovingFocus())
+        setText(entered().value_or(text()).text()); // also for a stored code that was not typed over
     Bound::focusOutEvent(event);
     if (!lent && !isEdited())
         perform([this] { Refresh(); });
