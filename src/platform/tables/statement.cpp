@@ -148,6 +148,7 @@ std::shared_ptr<const Layout> Statement::layout()
 {
     if (!m_layout) {
         std::vector<Field> fields;
+        fields.reserve(m_statement->getColumnCount());
         for (int column = 0; column < m_statement->getColumnCount(); ++column)
             fields.push_back(
                 declaredField(m_statement->getColumnName(column), declaredType(*m_statement, column)));

@@ -7,8 +7,9 @@ namespace dolvex {
 void refreshControls(QWidget& container)
 {
     const auto* pages = qobject_cast<QStackedWidget*>(&container);
-    for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (pages && child != pages->currentWidget())
+    for (QObject* object : QObjectList(container.children())) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || (pages && child != pages->currentWidget()))
             continue;
         if (auto* control = dynamic_cast<Control*>(child))
             control->Refresh();
