@@ -62,8 +62,8 @@ TEST(Utilities, PackNumbersLeastSignificantByteFirst)
 TEST(Utilities, KnowTheDrives)
 {
     QStringList roots;
-    EXPECT_GT(GetDriveStrings(roots), 0);
-    EXPECT_THAT(roots, testing::Contains("/"));
+    ASSERT_GT(GetDriveStrings(roots), 0);
+    EXPECT_NE(cDriveType(roots.first()), "INVALID_DRIVE");
     EXPECT_EQ(cDriveType("/no/such/drive"), "INVALID_DRIVE");
     EXPECT_EQ(cDriveType("/dev/shm"), "DRIVE_RAMDISK");
 }
