@@ -123,12 +123,15 @@ void MessageBox::paintEvent(QPaintEvent*)
     QPainter(this).fillRect(rect(), QColor(0, 0, 0, 60));
 }
 
-/// A button's letter answers with or without Alt. Esc answers only where one answer is the harmless one.
+/// A button's letter answers with or without Alt, but a bare "A", which a scanner may be typing, does not end
+/// the program. Esc answers only where one answer is the harmless one.
 void MessageBox::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_message.buttons != Buttons::AbortRetryIgnore)
+    const bool canAbort = m_message.buttons == Buttons::AbortRetryIgnore;
+    if (event->key() == Qt::Key_Escape && !canAbort)
         return m_buttons.last()->click();
-    if (event->modifiers().testFlag(Qt::ControlModifier))
+    if (event->modifiers().testFlag(Qt::ControlModifier)
+        || (canAbort && event->key() == Qt::Key_A && !event->modifiers().testFlag(Qt::AltModifier)))
         return;
     for (QPushButton* button : std::as_const(m_buttons)) {
         if (QKeySequence::mnemonic(button->text())[0].key() == event->key())

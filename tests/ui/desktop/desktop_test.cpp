@@ -169,7 +169,7 @@ TEST_F(Desktops, AMessageTakesTheKeyboardAndTheMouseToItself)
         {Buttons::YesNo, Answer::No, "\n", Answer::No},
         {Buttons::YesNo, Answer::No, "7\t\n", Answer::Yes},
         {Buttons::YesNoCancel, {}, "\x1b", Answer::Cancel},
-        {Buttons::AbortRetryIgnore, {}, "\x1bo", Answer::Ignore},
+        {Buttons::AbortRetryIgnore, {}, "a\x1bo", Answer::Ignore},
     };
     for (const auto& [buttons, preferred, keys, expected] : cases) {
         std::optional<Answer> answer;
