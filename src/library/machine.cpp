@@ -19,10 +19,8 @@ QString cDriveType(const QString& tcroot)
 
 int GetDriveStrings(QStringList& adrivestrings)
 {
-    const QStringList roots = driveRoots();
-    if (!roots.isEmpty())
-        adrivestrings = roots;
-    return static_cast<int>(roots.size());
+    adrivestrings = driveRoots();
+    return static_cast<int>(adrivestrings.size());
 }
 
 int IsTerminalService()

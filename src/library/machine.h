@@ -9,7 +9,7 @@ namespace dolvex {
 int nDriveType(const QString& tcroot);
 /// The name of that code, such as "DRIVE_FIXED".
 QString cDriveType(const QString& tcroot);
-/// Answers the number of drives, and gives their root paths unless there is none.
+/// Gives the root paths of the drives, and answers their number.
 int GetDriveStrings(QStringList& adrivestrings);
 
 /// Not 0 on a remote desktop.

@@ -63,7 +63,7 @@ TEST(Utilities, KnowTheDrives)
 {
     QStringList roots;
     ASSERT_GT(GetDriveStrings(roots), 0);
-    EXPECT_NE(cDriveType(roots.first()), "INVALID_DRIVE");
+    EXPECT_THAT(roots, testing::Contains("/"));
     EXPECT_EQ(cDriveType("/no/such/drive"), "INVALID_DRIVE");
     EXPECT_EQ(cDriveType("/dev/shm"), "DRIVE_RAMDISK");
 }

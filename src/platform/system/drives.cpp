@@ -2,7 +2,7 @@
 
 #include "platform/system/files.h"
 
-#include <QFile>
+#include <QDir>
 #include <QStorageInfo>
 
 namespace dolvex {
@@ -49,6 +49,8 @@ QStringList driveRoots()
     QStringList roots;
     for (const QStorageInfo& drive : QStorageInfo::mountedVolumes())
         roots.append(drive.rootPath());
+    if (!roots.contains(QDir::rootPath())) // inside a chroot it is no mount point
+        roots.prepend(QDir::rootPath());
     return roots;
 }
 
