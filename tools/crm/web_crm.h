@@ -36,7 +36,6 @@ public:
     Account stationAccount() const;
 
     Link& databaseLink() { return m_databaseLink; }
-    Link& webLink() { return m_webLink; }
     void unplug();
     void goSilent();
     void plugIn();

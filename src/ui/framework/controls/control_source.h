@@ -28,7 +28,6 @@ public:
 
     /// "alias.field"; empty for anything but a field.
     const QString& name() const { return m_name; }
-    bool isField() const { return !m_name.isEmpty(); }
     /// The type is Any without a source, and only a field has a width.
     const Field& field() const { return m_field; }
 

@@ -30,7 +30,6 @@ public:
     virtual void sumcolumn();
 
     const GridPage& page() const { return m_page; }
-    int activeColumn() const { return m_column; }
     void setColumnReadOnly(int column, bool readOnly) { m_page.columns().at(column).readOnly = readOnly; }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool isReadOnly() const { return m_readOnly; }
