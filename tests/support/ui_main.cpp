@@ -1,17 +1,10 @@
-#include "ui/desktop/looks.h"
-
-#include <QApplication>
-#include <QFont>
+#include "support/offscreen_application.h"
 
 #include <gmock/gmock.h>
 
 int main(int argc, char* argv[])
 {
     testing::InitGoogleMock(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QPA_PLATFORMTHEME", "");
-    QApplication application(argc, argv);
-    QApplication::setFont(QFont("DejaVu Sans", 9));
-    dolvex::applyLooks(application);
+    const auto application = dolvex::newOffscreenApplication(argc, argv);
     return RUN_ALL_TESTS();
 }

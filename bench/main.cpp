@@ -1,0 +1,33 @@
+#include "support/offscreen_application.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+/// The figures are all that a sound run prints.
+class FailurePrinter final : public testing::EmptyTestEventListener {
+    void OnTestPartResult(const testing::TestPartResult& result) override
+    {
+        if (result.failed())
+            std::cerr << result << '\n';
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    testing::InitGoogleMock(&argc, argv);
+    const auto application = dolvex::newOffscreenApplication(argc, argv);
+    if (argc > 1)
+        GTEST_FLAG_SET(filter, "*." + QString(argv[1]).section('_', 0, 0).toStdString());
+
+    testing::UnitTest& run = *testing::UnitTest::GetInstance();
+    delete run.listeners().Release(run.listeners().default_result_printer());
+    run.listeners().Append(new FailurePrinter);
+    const int outcome = RUN_ALL_TESTS();
+    if (run.test_to_run_count() > 0)
+        return outcome;
+    std::cerr << "There is no such benchmark.\n";
+    return 2;
+}
