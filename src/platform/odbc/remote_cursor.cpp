@@ -172,13 +172,17 @@ std::optional<std::string_view> RemoteCursor::cell(size_t column) const
     return std::string_view(length < columnBufferSize ? read.buffer : read.overflow).substr(0, length);
 }
 
+Value RemoteCursor::value(size_t column) const
+{
+    const auto text = cell(column);
+    return text ? valueOf(*text, m_layout->fields()[column]) : Value();
+}
+
 Row RemoteCursor::row() const
 {
     Row row{.layout = m_layout};
-    for (size_t index = 0; index < m_columns.size(); ++index) {
-        const auto text = cell(index);
-        row.values.push_back(text ? valueOf(*text, m_layout->fields()[index]) : Value());
-    }
+    for (size_t column = 0; column < m_columns.size(); ++column)
+        row.values.push_back(value(column));
     return row;
 }
 

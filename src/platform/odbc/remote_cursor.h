@@ -22,6 +22,7 @@ public:
     bool next();
     /// The current row. A zero date is the empty date.
     Row row() const;
+    Value value(size_t column) const;
     /// A column of the current row as the server wrote it, in UTF-8 and without a copy; nothing for a null.
     std::optional<std::string_view> cell(size_t column) const;
 

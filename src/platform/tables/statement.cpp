@@ -31,6 +31,14 @@ void bind(SQLite::Statement& statement, int index, const Value& value)
                value.data());
 }
 
+void bind(SQLite::Statement& statement, int index, const BulkValue& value)
+{
+    if (const auto* text = std::get_if<std::string>(&value))
+        statement.bindNoCopy(index, *text);
+    else
+        bind(statement, index, std::get<Value>(value));
+}
+
 Value read(const SQLite::Column& column, FieldType type)
 {
     switch (column.getType()) {
@@ -93,8 +101,8 @@ Statement::Statement(SQLite::Database& database, QString sql)
 Statement::Statement(Statement&&) noexcept = default;
 Statement::~Statement() = default;
 
-template <typename OnRow>
-void Statement::run(const Values& parameters, const OnRow& onRow)
+template <typename Parameter, typename OnRow>
+void Statement::run(const std::vector<Parameter>& parameters, const OnRow& onRow)
 {
     if (std::ssize(parameters) != m_statement->getBindParameterCount())
         throw RuntimeError(ErrorNumber::InvalidStatement, "La instrucción espera otro número de valores.",
@@ -104,7 +112,7 @@ void Statement::run(const Values& parameters, const OnRow& onRow)
     const auto reset = qScopeGuard([this] { m_statement->tryReset(); });
     try {
         int index = 0;
-        for (const Value& parameter : parameters)
+        for (const Parameter& parameter : parameters)
             bind(*m_statement, ++index, parameter);
         while (m_statement->executeStep())
             onRow();
@@ -127,6 +135,11 @@ int Statement::execute(const Values& parameters)
 {
     run(parameters, [] {});
     return m_database.getChanges();
+}
+
+void Statement::executeBulk(const std::vector<BulkValue>& parameters)
+{
+    run(parameters, [] {});
 }
 
 Rows Statement::query(const Values& parameters)

@@ -16,6 +16,9 @@ QString quotedName(const QString& name);
 /// The names as identifiers, each followed by \a suffix, parted by commas.
 QString quotedNames(const QStringList& names, const QString& suffix = {});
 
+/// A parameter for loads of many rows: it can also be the stored text itself, which is bound as it is.
+using BulkValue = std::variant<std::string, Value>;
+
 /// A prepared statement of a local container. Values go in as "?" parameters, never as text.
 ///
 /// Logicals are stored as 0 and 1, dates as "2024-02-29" or "", and a Decimal in its stored form, which
@@ -28,6 +31,7 @@ public:
 
     /// Answers the number of rows inserted, changed or deleted.
     int execute(const Values& parameters = {});
+    void executeBulk(const std::vector<BulkValue>& parameters);
     /// A column that is a plain field gives values of that field's type.
     Rows query(const Values& parameters = {});
     /// For a query whose first column is the record number and whose others are \a layout.
@@ -36,8 +40,8 @@ public:
     std::shared_ptr<const Layout> layout();
 
 private:
-    template <typename OnRow>
-    void run(const Values& parameters, const OnRow& onRow);
+    template <typename Parameter, typename OnRow>
+    void run(const std::vector<Parameter>& parameters, const OnRow& onRow);
     Row readRow(const std::shared_ptr<const Layout>& layout, int firstColumn) const;
 
     SQLite::Database& m_database;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/odbc/remote_cursor.h"
+#include "platform/tables/work_areas.h"
+
+/// Remote rows go into local tables by field name. A column without a field is dropped, a field without a
+/// column stays empty, and nulls and zero dates become empty values.
+namespace dolvex {
+
+/// Every product with the names of its group and its brand.
+inline constexpr char productsQuery[] =
+    "SELECT *,categoslp.descripcion AS grupo, marcas.marca FROM productos "
+    "LEFT JOIN categoslp ON productos.ngrupo = categoslp.id "
+    "LEFT JOIN marcas ON productos.nmarca = marcas.nmarca ";
+
+enum class WithoutRows { EmptyTheTable, KeepTheTable };
+
+/// Replaces all rows of a local table by \a remoteRows, in one transaction, and answers how many came.
+/// Answers nothing, and leaves the table whole, when the statement failed or its rows broke off.
+std::optional<qint64> ReemplazaTablaLocal(WorkAreas& areas, const QString& table, RemoteCursor remoteRows,
+                                          WithoutRows withoutRows = WithoutRows::EmptyTheTable);
+
+/// What a table of the layout \a local takes from one remote row.
+Assignments localValues(const Layout& local, const Row& remote);
+
+} // namespace dolvex
