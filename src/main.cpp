@@ -1,6 +1,5 @@
-#include "station/errhand.h"
 #include "ui/desktop/looks.h"
-#include "ui/framework/toolbars/tool_bar.h"
+#include "ui/shell/start_up.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -35,21 +34,18 @@ int install()
 }
 
 /// Without a sound installation there is no station, and so no errhand: the cause is all there is to say.
-std::unique_ptr<Station> openStation(Desktop& desktop, const Clock& clock)
+std::optional<Installation> loadInstallation(Desktop& desktop)
 {
     try {
-        auto station =
-            std::make_unique<Station>(Installation::load(Installation::defaultHome()), desktop, clock);
-        station->fendro();
-        return station;
+        return Installation::load(Installation::defaultHome());
     } catch (const RuntimeError& error) {
         QTextStream(stderr) << error.message() << '\n';
         desktop.guard().run([&] { desktop.tell(error.message(), "Dolvex", Icon::Stop); });
-        return nullptr;
+        return std::nullopt;
     }
 }
 
-int runStation(int& argc, char* argv[])
+int openStation(int& argc, char* argv[])
 {
     QApplication application(argc, argv);
     applyLooks(application);
@@ -57,22 +53,14 @@ int runStation(int& argc, char* argv[])
     desktop.window().resize(1200, 800);
     desktop.window().showMaximized();
 
-    const SystemClock clock;
-    const std::unique_ptr<Station> station = openStation(desktop, clock);
-    if (!station)
+    const std::optional<Installation> installation = loadInstallation(desktop);
+    if (!installation)
         return EXIT_FAILURE;
-    desktop.guard().setHandler(
-        [&](const RuntimeError& error, int attempt) { return errhand(*station, error, attempt); });
-    desktop.window().setWindowTitle(station->run.TITULO_APLICACION);
-    QObject::connect(&desktop.window(), &MainWindow::closeRequested, &desktop, &Desktop::releaseEventLoop);
-
-    Context context{desktop, *station};
-    const bool endedInOrder = desktop.guard().run([&] {
-        createToolbars(context);
-        desktop.runEventLoop();
-        desktop.dismissAll();
-    });
-    return endedInOrder ? EXIT_SUCCESS : EXIT_FAILURE;
+    const SystemClock clock;
+    Station station(*installation, desktop, clock);
+    Context context{desktop, station};
+    desktop.guard().run([&] { runStation(context); });
+    return station.run.lSalir ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace
@@ -80,7 +68,7 @@ int runStation(int& argc, char* argv[])
 int main(int argc, char* argv[])
 {
     if (argc == 1)
-        return runStation(argc, argv);
+        return openStation(argc, argv);
 
     const QByteArray option = argc == 2 ? argv[1] : "";
     try {

@@ -3,6 +3,7 @@
 #include "platform/net/http.h"
 #include "platform/system/host.h"
 #include "station/errhand.h"
+#include "station/stored_account.h"
 
 namespace dolvex {
 namespace {
@@ -43,22 +44,18 @@ QString hostWithoutPort(const QString& host)
 
 bool GetParametersConnectionTULMO(Station& station)
 {
-    Table& stored = station.areas.use("datdat");
-    stored.goTop();
-    if (stored.eof())
+    const std::optional<StoredAccount> account = readStoredAccount(station);
+    if (!account)
         return false;
 
-    const auto restored = [&](const QString& field) {
-        return QString::fromUtf8(crypt(stored.get(field).bytes(), station.installation.keys)).trimmed();
-    };
     Connection& connection = station.connection;
-    connection.dbUser = restored("act1");
-    connection.dbDataBase = restored("pard");
-    connection.dbUID = restored("js3k");
-    connection.dbHost = hostWithoutPort(restored("nilo"));
-    connection.dbPort = restored("jald");
-    connection.idempresa = restored("idem");
-    return stored.get("validado").logical();
+    connection.dbUser = account->user;
+    connection.dbDataBase = account->schema;
+    connection.dbUID = account->password;
+    connection.dbHost = hostWithoutPort(account->host);
+    connection.dbPort = account->port;
+    connection.idempresa = account->idempresa;
+    return account->validado;
 }
 
 std::unique_ptr<RemoteConnection> openRemoteConnection(Station& station)
@@ -103,6 +100,18 @@ RemoteResult remoteExecute(Station& station, const QString& sql, const Values& p
         return station.connection.lconexioncloud->execute(sql, parameters);
     goOffline(station);
     return {.error = RemoteError{RemoteError::Kind::NotConnected, noConnection}};
+}
+
+RemoteStatement remoteInsertion(const QString& table, const Assignments& columns)
+{
+    QString names;
+    Values values;
+    for (const auto& [name, value] : columns) {
+        names += values.empty() ? name : ", " + name;
+        values.push_back(value);
+    }
+    const QString marks = QString(", ?").repeated(std::ssize(values)).mid(2);
+    return {"insert into " + table + " (" + names + ") values (" + marks + ')', std::move(values)};
 }
 
 bool isConnectionAlive(Station& station)

@@ -5,6 +5,17 @@
 /// Making and keeping the shared connection to the web CRM's database.
 namespace dolvex {
 
+inline constexpr char internetIsBackNotice[] = "Internet Restablecido....";
+inline constexpr char reconnectingNotice[] =
+    "Reestableciendo Conexion con ZenthoraCRM Web.... Por favor Espere";
+inline constexpr char notReconnectedNotice[] = "No se Restableció la Conexión";
+
+/// Whether remote work is worth trying. Only a statement can tell whether the link is still there.
+inline bool isOnline(const Connection& connection)
+{
+    return connection.lconconexioninternet && connection.lconexioncloud;
+}
+
 /// Whether the internet answers now. Waits three seconds at most.
 bool CheckConnection(const Installation& installation);
 /// Whether the system believes that it has a network.
@@ -31,6 +42,14 @@ bool connectAtStartUp(Station& station);
 
 /// Sends a statement on the shared connection. Without one it fails and takes the station offline.
 RemoteResult remoteExecute(Station& station, const QString& sql, const Values& parameters = {});
+
+struct RemoteStatement {
+    QString sql;
+    Values parameters;
+};
+/// The insertion of one row, with its columns in the order given. The names are the program's own.
+RemoteStatement remoteInsertion(const QString& table, const Assignments& columns);
+
 /// Whether the shared connection answers the probe.
 bool isConnectionAlive(Station& station);
 /// Probes the shared connection and replaces it when it is dead.

@@ -61,6 +61,15 @@ Continuation askHowToGoOn(Station& station, const QString& text, const QString& 
     }
 }
 
+bool attempt(Station& station, const Guard::Step& step)
+{
+    Guard guard;
+    const bool done = guard.run(step, std::bind_front(errhand, std::ref(station)));
+    if (guard.isShuttingDown())
+        throw Shutdown();
+    return done;
+}
+
 Continuation errhand(Station& station, const RuntimeError& error, int attempt)
 {
     const int number = static_cast<int>(error.number());

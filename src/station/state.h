@@ -111,6 +111,9 @@ struct Settings {
     ForeignVariable CFG_SALPURINA;
     ForeignVariable CFG_DESDEQUERMATO;
 
+    bool isPointOfSale() const { return cfg_tipooperacion == "1"; }
+    bool isPrintingOnly() const { return cfg_tipooperacion == "0"; }
+
     MemoryVariables memoryVariables();
 };
 

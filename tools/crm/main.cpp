@@ -1,4 +1,4 @@
-#include "crm/web_crm.h"
+#include "crm/stations.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -11,13 +11,8 @@ using namespace dolvex::crm;
 
 namespace {
 
-void describe(WebCrm& crm)
+void listLogins(WebCrm& crm, QTextStream& out)
 {
-    QTextStream out(stdout);
-    out << "Dominio:       " << crm.host() << '\n'
-        << "Puerto:        " << crm.stationAccount().port << '\n'
-        << "ID Empresa:    " << crm.companyId() << '\n'
-        << "token_acceso:  " << crm.loginToken() << "\n\n";
     for (const Login& login : shopLogins) {
         const Row user =
             crm.run("SELECT * FROM rh JOIN perfiles USING (nperfil) WHERE usuario = ?", {login.user})[0];
@@ -25,7 +20,42 @@ void describe(WebCrm& crm)
                    .arg(QString(login.user).leftJustified(9), login.password, user["perfil"].text(),
                         user["nivelacc"].text());
     }
+}
+
+void describe(WebCrm& crm)
+{
+    QTextStream out(stdout);
+    out << "Dominio:       " << crm.host() << '\n'
+        << "Puerto:        " << crm.stationAccount().port << '\n'
+        << "ID Empresa:    " << crm.companyId() << '\n'
+        << "token_acceso:  " << crm.loginToken() << "\n\n";
+    listLogins(crm, out);
     out << "\nCtrl+C stops the stand-in and discards its data." << Qt::endl;
+}
+
+/// Ctrl+C ends the command, and then this program, which has a folder to remove.
+int runToItsEnd(const QStringList& command)
+{
+    std::signal(SIGINT, [](int) {});
+    return QProcess::execute(command.value(0), command.mid(1));
+}
+
+int demonstrate(const QStringList& station, int products)
+{
+    const DatabaseServer server;
+    WebCrm crm(server.administrator());
+    crm.growCatalogue(products);
+    const QString home = Installation::defaultHome();
+    installPointOfSale(crm, home);
+
+    QTextStream out(stdout);
+    out << "\nUsers and passwords:\n";
+    listLogins(crm, out);
+    out << "\nSome bar codes:\n";
+    for (const Row& product : crm.run("SELECT * FROM productos WHERE nprod IN (1, 2, 4, 6, 12, 14, 17)"))
+        out << product["codbarras"].text() << "  " << product["descrip"].text() << '\n';
+    out << "\nThe station is in " << home << ". Leaving it stops the stand-in." << Qt::endl;
+    return runToItsEnd(station);
 }
 
 int serveUntilInterrupted(int products)
@@ -48,11 +78,9 @@ int serveUntilInterrupted(int products)
 
 int serveFor(const QStringList& command)
 {
-    // Ctrl+C ends the command, and then this program, which has a folder to remove.
-    std::signal(SIGINT, [](int) {});
     const DatabaseServer server;
     server.announce();
-    return QProcess::execute(command.value(0), command.mid(1));
+    return runToItsEnd(command);
 }
 
 } // namespace
@@ -63,20 +91,24 @@ int main(int argc, char* argv[])
     const QCommandLineOption products("products", "Grow the catalogue to <N> products.", "N");
     const QCommandLineOption command("serve-for",
                                      "Run <command> with a database server that its tests share.");
+    const QCommandLineOption demo("demo", "Install a station in $DOLVEX_HOME, and run <command> to open it.");
     QCommandLineParser parser;
     parser.setApplicationDescription("A stand-in for the web CRM, on loopback.");
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     parser.addHelpOption();
-    parser.addOptions({products, command});
-    parser.addPositionalArgument("command", "With --serve-for: a program and its arguments.", "[command...]");
+    parser.addOptions({products, command, demo});
+    parser.addPositionalArgument("command", "A program and its arguments.", "[command...]");
     parser.process(application);
 
     const int total = parser.value(products).toInt();
-    if (parser.isSet(command) == parser.positionalArguments().isEmpty()
+    const QStringList program = parser.positionalArguments();
+    if ((parser.isSet(command) || parser.isSet(demo)) == program.isEmpty()
         || (parser.isSet(products) && total <= 0))
         parser.showHelp(2);
     try {
-        return parser.isSet(command) ? serveFor(parser.positionalArguments()) : serveUntilInterrupted(total);
+        if (parser.isSet(demo))
+            return demonstrate(program, total);
+        return parser.isSet(command) ? serveFor(program) : serveUntilInterrupted(total);
     } catch (const std::exception& error) {
         QTextStream(stderr) << "dolvex-crm: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -110,4 +110,20 @@ void WebCrm::growCatalogue(int total)
             .arg(missing));
 }
 
+void WebCrm::growCustomers(int total)
+{
+    const qint64 missing = total - run("SELECT count(*) AS n FROM clientes").front()["n"].integer();
+    if (missing <= 0)
+        return;
+    run(QString(R"(
+        INSERT INTO clientes (numcliente, empresa, rfc, calle, col, cp, ciudad, estado, tel1, tipoprecio)
+        SELECT CONCAT('G-', LPAD(seq, 6, '0')),
+               CONCAT(ELT(1 + seq MOD 4, 'Cocina', 'Miscelánea', 'Panadería', 'Taller'), ' ',
+                      ELT(1 + seq MOD 5, 'Ibáñez', 'López', 'Muñoz', 'Ortega', 'Ríos'), ' ', seq),
+               CONCAT('GEN', LPAD(seq, 6, '0'), 'AA1'), CONCAT('Calle ', seq MOD 90), 'Centro', '76000',
+               'Querétaro', 'Querétaro', CONCAT('442 555 ', LPAD(seq MOD 10000, 4, '0')), 1 + seq MOD 3
+        FROM seq_1_to_%1)")
+            .arg(missing));
+}
+
 } // namespace dolvex::crm

@@ -42,8 +42,9 @@ public:
 
     /// Runs a statement as the CRM's own staff would, past the links. Throws when it fails.
     Rows run(const QString& sql, const Values& parameters = {});
-    /// Adds made-up products until there are \a total.
+    /// Add made-up products, or customers, until there are \a total.
     void growCatalogue(int total);
+    void growCustomers(int total);
 
 private:
     void runScript(const QString& path);

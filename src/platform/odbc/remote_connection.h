@@ -28,6 +28,8 @@ struct RemoteResult {
     qint64 affectedRows = 0;
 
     explicit operator bool() const { return !error; }
+    /// Unlike a refusal, this says that further statements would fail too.
+    bool lostTheLink() const { return error && error->kind != RemoteError::Kind::Refused; }
     /// A value of the first row; null after a failure and without rows.
     Value first(const QString& column) const { return rows.empty() ? Value() : rows.front()[column]; }
 };

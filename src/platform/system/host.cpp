@@ -17,6 +17,11 @@ QStringList hostAddresses()
     return addresses;
 }
 
+QString workstationName()
+{
+    return QHostInfo::localHostName() + " # " + qEnvironmentVariable("USER", qEnvironmentVariable("LOGNAME"));
+}
+
 bool isNetworkUp()
 {
     return std::ranges::any_of(QNetworkInterface::allInterfaces(), [](const QNetworkInterface& interface) {

@@ -8,6 +8,9 @@ namespace dolvex {
 /// The IPv4 addresses of the machine's own name, in the name service's order.
 QStringList hostAddresses();
 
+/// "machine # user"
+QString workstationName();
+
 /// Whether an interface other than loopback is up and has an address. Nothing is sent.
 bool isNetworkUp();
 

@@ -53,6 +53,15 @@ Table& WorkAreas::use(const QString& alias)
     return table ? *table : open(alias, alias);
 }
 
+Table& WorkAreas::onlyRow(const QString& alias)
+{
+    Table& table = use(alias);
+    table.goTop();
+    if (table.eof())
+        table.append();
+    return table;
+}
+
 Table& WorkAreas::open(const QString& name, const QString& alias)
 {
     if (find(alias))

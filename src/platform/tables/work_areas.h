@@ -18,6 +18,8 @@ public:
 
     /// The table of that alias. When none is open, the table of that name is opened.
     Table& use(const QString& alias);
+    /// For a table of which only the first row counts: as use(), on that row, which is added when missing.
+    Table& onlyRow(const QString& alias);
     /// Opens \a name once more, with a position of its own. Throws when the alias is taken.
     Table& open(const QString& name, const QString& alias);
     /// Null when no table of that alias is open.

@@ -185,7 +185,7 @@ void Desktop::activateFrontmost()
     const auto front =
         std::find_if(m_fronts.rbegin(), m_fronts.rend(), [this](Form* f) { return !isFormBlocked(f); });
     if (front == m_fronts.rend())
-        return;
+        return focusActiveForm();
     Form& form = **front;
     bringToFront(form);
     form.perform([&] { form.Activate(); });
@@ -200,12 +200,26 @@ void Desktop::bringToFront(Form& form)
 
 void Desktop::focusActiveForm()
 {
-    Form* form = activeForm();
-    if (!form)
-        return;
     const QScopedValueRollback moving(m_movingFocus, true);
-    m_window.formArea().setActiveSubWindow(form);
-    form->takeFocus();
+    if (Form* form = activeForm()) {
+        m_window.formArea().setActiveSubWindow(form);
+        form->takeFocus();
+    } else if (m_home) {
+        (m_home->focusWidget() ? m_home->focusWidget() : m_home.data())->setFocus();
+    }
+}
+
+void Desktop::setHome(QWidget& home)
+{
+    QWidget* area = m_window.formArea().viewport();
+    m_home = &home;
+    home.setParent(area);
+    home.setGeometry(area->rect());
+    home.lower();
+    home.show();
+    connect(&m_window, &MainWindow::formAreaResized, &home,
+            [&home, area] { home.setGeometry(area->rect()); });
+    focusActiveForm();
 }
 
 /// The form area has raised a form by itself, as a rule because it was clicked.

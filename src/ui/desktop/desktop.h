@@ -5,6 +5,8 @@
 #include "ui/desktop/main_window.h"
 #include "ui/desktop/menu_stack.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class QEventLoop;
@@ -63,6 +65,8 @@ public:
     /// The last form opened under that window name; null when there is none.
     Form* findWindow(const QString& name) const;
     bool isBlocked(const QWidget* widget) const;
+    /// Puts \a home behind all forms, as large as their area. It has the keyboard while no form is open.
+    void setHome(QWidget& home);
     /// Gives the keyboard back to the active form, from a toolbar for instance.
     void focusActiveForm();
     /// True while the desktop itself shifts the focus, which is not the user leaving a control.
@@ -109,6 +113,7 @@ private:
     std::vector<Form*> m_fronts; ///< The forms that are shown, from the back to the front.
     std::vector<std::unique_ptr<Form>> m_modeless;
     std::vector<Wait> m_waits;
+    QPointer<QWidget> m_home;
     MessageBox* m_messageBox = nullptr;
     bool m_movingFocus = false;
     bool m_released = false;

@@ -1,6 +1,7 @@
 #include "ui/desktop/looks.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLibraryInfo>
 #include <QProxyStyle>
 #include <QTranslator>
@@ -17,6 +18,8 @@ public:
         // which a modal form disables.
         if (hint == SH_Workspace_FillSpaceOnMaximize)
             return 1;
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 };
@@ -37,6 +40,13 @@ void applyLooks(QApplication& application)
 QIcon picture(const QString& name)
 {
     return QIcon(":/graficos/" + name + ".svg");
+}
+
+QFont scaledFont(QFont font, qreal factor, QFont::Weight weight)
+{
+    font.setPointSizeF(QFontInfo(font).pointSizeF() * factor);
+    font.setWeight(weight);
+    return font;
 }
 
 } // namespace dolvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 
 class QApplication;
@@ -11,5 +12,8 @@ void applyLooks(QApplication& application);
 
 /// The drawing of that name in graficos/, without its extension.
 QIcon picture(const QString& name);
+
+/// Sizes are given as multiples of the user's font, so that they follow it.
+QFont scaledFont(QFont font, qreal factor, QFont::Weight weight = QFont::Normal);
 
 } // namespace dolvex

@@ -18,7 +18,9 @@ MainWindow::MainWindow()
     statusBar()->setSizeGripEnabled(false);
 
     m_formArea->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    m_formArea->setBackground(palette().mid());
+    QColor tint = palette().color(QPalette::Highlight);
+    tint.setAlpha(50);
+    m_formArea->setBackground(tint);
     m_formArea->setFocusPolicy(Qt::NoFocus);
     m_formArea->viewport()->installEventFilter(this);
     // The area watches the whole application for Ctrl+Tab, and would step to forms that a modal one blocks.
@@ -34,8 +36,9 @@ MainWindow::MainWindow()
     m_notice->hide();
 }
 
-void MainWindow::setNotice(const QString& text)
+void MainWindow::setNotice(const QString& text, std::optional<QPoint> cell)
 {
+    m_noticeCell = cell;
     m_notice->setText(QString(text).replace('\r', '\n'));
     if (text.isEmpty())
         return m_notice->hide();
@@ -50,7 +53,7 @@ QString MainWindow::notice() const
     return m_notice->text();
 }
 
-/// At the top right, clear of the title bar of a maximised form.
+/// Clear of the title bar of a maximised form.
 void MainWindow::placeNotice()
 {
     const QRect room = m_formArea->geometry().adjusted(12, 2 * fontMetrics().height(), -12, 0);
@@ -61,6 +64,10 @@ void MainWindow::placeNotice()
         size = {room.width(), m_notice->heightForWidth(room.width())};
     }
     m_notice->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignTop | Qt::AlignRight, size, room));
+    if (m_noticeCell) {
+        m_notice->move(m_formArea->x() + m_noticeCell->x() * fontMetrics().averageCharWidth(),
+                       m_formArea->y() + m_noticeCell->y() * fontMetrics().height());
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

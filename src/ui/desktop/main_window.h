@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
 class QLabel;
 class QMdiArea;
 
@@ -17,7 +19,8 @@ public:
     QMdiArea& formArea() const { return *m_formArea; }
 
     /// Paints at once, without running the event loop. An empty text takes the notice away.
-    void setNotice(const QString& text);
+    /// \a cell is a column and a row of characters; without it the notice is at the top right.
+    void setNotice(const QString& text, std::optional<QPoint> cell = {});
     QString notice() const;
 
 signals:
@@ -34,6 +37,7 @@ private:
 
     QMdiArea* m_formArea;
     QLabel* m_notice;
+    std::optional<QPoint> m_noticeCell;
 };
 
 } // namespace dolvex

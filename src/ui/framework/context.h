@@ -5,6 +5,7 @@
 
 namespace dolvex {
 
+class kzprogress;
 class ToolBar;
 
 /// What every form and control is built in.
@@ -16,6 +17,8 @@ struct Context {
     ToolBar* otoolbar = nullptr;
     ToolBar* otoolbaredit = nullptr;
     ToolBar* oToolExplora = nullptr;
+    kzprogress* oprogreso = nullptr;
+    QWidget* oMenuP = nullptr; ///< The home panel.
 };
 
 } // namespace dolvex

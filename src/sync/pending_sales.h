@@ -1,0 +1,24 @@
+#pragma once
+
+#include "station/station.h"
+
+/// The roads by which closed sales go up. Each counts `nPendientes` again. While another station on the same
+/// container is uploading, they leave the sales to it or to their next run.
+namespace dolvex {
+
+/// The close's upload: probes the connection, sends this sale and, once its id has come back, the other
+/// pending ones. Answers the sale's local number, which the upload may have had to change.
+qint64 SubeOperacionDeVenta(Station& station, qint64 numcot1);
+
+/// The timer's upload of every pending sale, without a word to the user.
+void partsyncro(Station& station);
+
+/// Sends the pending sales in the order of their numbers, and answers how many arrived whole. One that the
+/// CRM refuses does not hold the others back; a lost link ends the run.
+int uploadPendingSales(Station& station);
+
+/// After a close on a station that is offline and set up for it: offers to connect and upload.
+/// False when the user declines or the connection fails; the next sale then does not start by itself.
+bool offerToConnectAndUpload(Station& station);
+
+} // namespace dolvex
