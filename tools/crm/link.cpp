@@ -231,10 +231,10 @@ Link::State Link::state() const
     return m_state;
 }
 
-void Link::failStatement(int number, Fault fault)
+void Link::failStatement(int number, Fault fault, std::function<void()> justBefore)
 {
     const std::scoped_lock lock(m_mutex);
-    m_faults[m_statements.size() + number - 1] = fault;
+    m_faults[m_statements.size() + number - 1] = {fault, std::move(justBefore)};
 }
 
 QStringList Link::statements() const
@@ -248,7 +248,11 @@ std::optional<Fault> Link::record(const QString& statement)
     const std::scoped_lock lock(m_mutex);
     const auto planned = m_faults.extract(m_statements.size());
     m_statements.append(statement);
-    return planned ? std::optional(planned.mapped()) : std::nullopt;
+    if (!planned)
+        return std::nullopt;
+    if (planned.mapped().justBefore)
+        planned.mapped().justBefore();
+    return planned.mapped().fault;
 }
 
 } // namespace dolvex::crm

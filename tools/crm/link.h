@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <mutex>
@@ -33,14 +34,19 @@ public:
     void goSilent() { setState(State::Silent); }
     void plugIn() { setState(State::Up); }
 
-    /// MySQL only: the \a number-th statement from now on, counted from 1, meets \a fault.
-    void failStatement(int number, Fault fault);
+    /// MySQL only: the \a number-th statement from now on, counted from 1, meets \a fault. \a justBefore
+    /// runs on the link's own thread while the station waits for that statement's answer.
+    void failStatement(int number, Fault fault, std::function<void()> justBefore = {});
     /// MySQL only: the statements sent so far, without the driver's own.
     QStringList statements() const;
 
 private:
     enum class State { Up, Unplugged, Silent };
     class Relay;
+    struct Plan {
+        Fault fault;
+        std::function<void()> justBefore;
+    };
 
     void setState(State state);
     State state() const;
@@ -55,7 +61,7 @@ private:
     mutable std::mutex m_mutex;
     State m_state = State::Up;
     QStringList m_statements;
-    std::map<qsizetype, Fault> m_faults; ///< By the statement's place in m_statements.
+    std::map<qsizetype, Plan> m_faults; ///< By the statement's place in m_statements.
     std::list<Relay> m_relays;
 
     std::thread m_acceptor;

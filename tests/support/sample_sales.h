@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/tables/container.h"
+
+namespace dolvex {
+
+/// Stores a closed sale that waits for its upload: \a lines of 2 at 23.20, paid in cash and by card.
+/// \a header adds to its header's fields, or overrides them.
+void addPendingSale(Container& fendro, qint64 numcot1, int lines = 2, const Assignments& header = {});
+
+} // namespace dolvex
