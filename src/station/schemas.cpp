@@ -14,4 +14,9 @@ Schema auxiliarSchema()
     return {{readFile(":/schema/auxiliar.sql")}};
 }
 
+Schema editionSchema()
+{
+    return {{readFile(":/schema/edicion.sql")}};
+}
+
 } // namespace dolvex

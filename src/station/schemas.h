@@ -8,5 +8,7 @@ namespace dolvex {
 Schema fendroSchema();
 /// The report catalogue.
 Schema auxiliarSchema();
+/// The tables of the product family's other editions, on which some of the shared procedures work.
+Schema editionSchema();
 
 } // namespace dolvex
