@@ -100,10 +100,16 @@ Table& WorkAreas::openCursor(const QString& alias, const QString& sql, const Val
     return m_tables.emplace_back(home, alias);
 }
 
-Table& WorkAreas::openCursor(const QString& alias, const Layout& layout, const Rows& rows)
+Table& WorkAreas::openCursor(const QString& alias, const Layout& layout, const Rows& rows,
+                             const std::vector<Tag>& tags)
 {
     Container& home = cursorHome(alias);
     home.createCursor(alias, layout, rows);
+    for (const Tag& tag : tags) {
+        home.runScript(
+            QString("CREATE INDEX temp.%1 ON %2 (%3)")
+                .arg(quotedName(alias + '.' + tag.name), quotedName(alias), quotedNames(tag.fields)));
+    }
     return m_tables.emplace_back(home, alias);
 }
 

@@ -27,7 +27,8 @@ public:
 
     /// A cursor holds a copy of a result, and replaces the cursor of that alias.
     Table& openCursor(const QString& alias, const QString& sql, const Values& parameters = {});
-    Table& openCursor(const QString& alias, const Layout& layout, const Rows& rows);
+    Table& openCursor(const QString& alias, const Layout& layout, const Rows& rows,
+                      const std::vector<Tag>& tags = {});
 
     /// As use(), and makes it the selected table.
     Table& select(const QString& alias);
