@@ -13,6 +13,7 @@ struct RunState {
     QString TITULO_APLICACION = "Zenthora Web CRM";
     QString INIFILE = "Dolvex.INI"; ///< Inside DATA_LOCALPATH.
     QString sys_cveempresa = "001";
+    QString sys_prefijo;
     bool DEBUGMODE = false;
     bool lEnTransaccion = false; ///< Data-entry forms leave their table's buffering as it is.
     bool odesdetulmo = true;     ///< This is the web CRM's station: a record out of range is no news.
@@ -65,6 +66,7 @@ struct User {
     QString sys_idempresa;
     QString sys_ficha = "00000";
     QString sys_puesto;
+    QString sys_cpuesto;
 };
 
 /// All kept in Dolvex.mem; the tables `cfg`, `serie` and `config` then override those that they hold.
