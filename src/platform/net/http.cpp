@@ -1,36 +1,18 @@
 #include "platform/net/http.h"
 
-#include <QStringList>
-#include <QUrl>
-
-#include <curl/curl.h>
-
-#include <memory>
+#include "platform/net/transfer.h"
 
 namespace dolvex {
 namespace {
 
 using namespace std::chrono;
-using Transfer = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
-Transfer newTransfer(const QByteArray& url, milliseconds limit)
-{
-    Transfer transfer(curl_easy_init(), curl_easy_cleanup);
-    curl_easy_setopt(transfer.get(), CURLOPT_URL, url.constData());
-    curl_easy_setopt(transfer.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(transfer.get(), CURLOPT_PROXY, "");
-    curl_easy_setopt(transfer.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(transfer.get(), CURLOPT_QUICK_EXIT, 1L); // do not wait for a stuck name look-up
-    curl_easy_setopt(transfer.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(limit.count()));
-    return transfer;
-}
+constexpr char webProtocols[] = "http,https";
 
-/// Empty when the host is more than a host: a "/" or "@" in it would send the query somewhere else.
 QByteArray urlOf(const HttpRequest& request)
 {
-    QUrl url("http://");
-    url.setAuthority(request.host.trimmed(), QUrl::StrictMode);
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
+    QUrl url = hostUrl("http", request.host);
+    if (url.isEmpty())
         return {};
     url.setPath(request.path);
 
@@ -58,10 +40,8 @@ QByteArray httpGet(const HttpRequest& request)
         return {};
 
     // Connecting, sending and receiving get one time-out each; their sum also ends a reply that trickles.
-    const Transfer transfer = newTransfer(url, 3 * request.timeout);
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(
-        curl_slist_append(curl_slist_append(nullptr, "Accept: */*"), "Cache-Control: no-cache"),
-        curl_slist_free_all);
+    const Transfer transfer = newTransfer(url, webProtocols, 3 * request.timeout);
+    const TextList headers = textList({"Accept: */*", "Cache-Control: no-cache"});
     QByteArray body;
     curl_easy_setopt(transfer.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(transfer.get(), CURLOPT_CONNECTTIMEOUT, static_cast<long>(request.timeout.count()));
@@ -83,7 +63,7 @@ QByteArray httpGet(const HttpRequest& request)
 
 bool httpAnswers(const QString& url, milliseconds limit)
 {
-    const Transfer transfer = newTransfer(url.toUtf8(), limit);
+    const Transfer transfer = newTransfer(url.toUtf8(), webProtocols, limit);
     curl_easy_setopt(transfer.get(), CURLOPT_NOBODY, 1L);
     return curl_easy_perform(transfer.get()) == CURLE_OK;
 }
