@@ -33,6 +33,11 @@ Endpoints::Endpoints(Company company)
     m_server->Get("/tulmo/cnfi.php", [this](const httplib::Request& request, httplib::Response& response) {
         response.set_content(login(request).toStdString(), plainText);
     });
+    m_server->Get(
+        R"(/tulmo/api(_cfdi)?\.php)", [this](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(m_documents.answer(QString::fromStdString(request.target)).toStdString(),
+                                 plainText);
+        });
 
     m_server->set_keep_alive_max_count(1);
     const int port = m_server->bind_to_any_port("127.0.0.1");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "crm/database_server.h"
+#include "crm/document_service.h"
 
 #include <thread>
 
@@ -26,11 +26,13 @@ public:
     ~Endpoints();
 
     quint16 port() const { return m_port; }
+    DocumentService& documents() { return m_documents; }
 
 private:
     QString login(const httplib::Request& request) const;
 
     const Company m_company;
+    DocumentService m_documents{m_company.id, m_company.account};
     std::unique_ptr<httplib::Server> m_server;
     quint16 m_port = 0;
     std::thread m_thread;

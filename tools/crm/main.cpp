@@ -28,7 +28,8 @@ void describe(WebCrm& crm)
     out << "Dominio:       " << crm.host() << '\n'
         << "Puerto:        " << crm.stationAccount().port << '\n'
         << "ID Empresa:    " << crm.companyId() << '\n'
-        << "token_acceso:  " << crm.loginToken() << "\n\n";
+        << "token_acceso:  " << crm.loginToken() << '\n'
+        << "token_documentos: " << crm.documents().token() << "\n\n";
     listLogins(crm, out);
     out << "\nCtrl+C stops the stand-in and discards its data." << Qt::endl;
 }

@@ -35,6 +35,7 @@ public:
     /// The database as a station reaches it.
     Account stationAccount() const;
 
+    DocumentService& documents() { return m_endpoints.documents(); }
     Link& databaseLink() { return m_databaseLink; }
     void unplug();
     void goSilent();
