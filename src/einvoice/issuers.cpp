@@ -56,25 +56,27 @@ constexpr Wording invoiceWording{
     .caption = invoicingCaption,
     .satCaption = "Facturación",
     .newCustomerCaption = "Facturacion Electrónica",
-    .mailQuestion =
-        "Se ha detectado que el cliente cuenta con correo electrónico. ¿Desea enviar la factura por correo electrónico al Cliente?",
+    .mailQuestion = "Se ha detectado que el cliente cuenta con correo electrónico. ¿Desea enviar la "
+                    "factura por correo electrónico al Cliente?",
     .mailed = "La factura Nº ",
-    .mailUnconfirmed =
-        "La factura fue enviada al servidor, verifique con el cliente posteriormente la recepcion de su factura.",
+    .mailUnconfirmed = "La factura fue enviada al servidor, verifique con el cliente posteriormente la "
+                       "recepcion de su factura.",
     .noConnection =
-        "Se ha presentado un problema de comunicacion con el DROVIK, los parámetros de conexión no corresponden con los esperados, Inténtelo más tarde o consulte al Administrador del Sistema.",
+        "Se ha presentado un problema de comunicacion con el DROVIK, los parámetros de "
+        "conexión no corresponden con los esperados, Inténtelo más tarde o consulte al Administrador del Sistema.",
     .noConnectionCaption = "Facturacion electrónica",
 };
 
 constexpr char noConnectionForNotes[] =
-    "Se ha presentado un problema de conexion con DROVIK, por favor intentelo más tarde o consulte con el Administrador del Sistema.";
+    "Se ha presentado un problema de conexion con DROVIK, por favor intentelo más tarde "
+    "o consulte con el Administrador del Sistema.";
 
 constexpr Wording creditWording{
     .caption = "Nota de Crédito",
     .satCaption = "Facturación",
     .newCustomerCaption = "Nota de Crédito",
-    .mailQuestion =
-        "Se ha detectado que el cliente cuenta con correo electrónico. ¿Desea enviar la nota de credito por correo electrónico al Cliente?",
+    .mailQuestion = "Se ha detectado que el cliente cuenta con correo electrónico. ¿Desea enviar la nota "
+                    "de credito por correo electrónico al Cliente?",
     .mailed = "La nota de credito Nº ",
     .mailUnconfirmed =
         "La nota de credito fue enviada al servidor, verifique con el cliente la recepcion del documento.",
@@ -86,11 +88,11 @@ constexpr Wording chargeWording{
     .caption = "Nota de Cargo",
     .satCaption = "Nota de Cargo",
     .newCustomerCaption = "Nota de Cargo",
-    .mailQuestion =
-        "Se ha detectado que el cliente cuenta con correo electrónico. ¿Desea enviar la nota de cargo por correo electrónico al Cliente?",
+    .mailQuestion = "Se ha detectado que el cliente cuenta con correo electrónico. ¿Desea enviar la nota "
+                    "de cargo por correo electrónico al Cliente?",
     .mailed = "La nota de cargo Nº ",
-    .mailUnconfirmed =
-        "La nota de cargo fue enviada al servidor, verifique con el cliente posteriormente la recepcion del documento.",
+    .mailUnconfirmed = "La nota de cargo fue enviada al servidor, verifique con el cliente posteriormente "
+                       "la recepcion del documento.",
     .noConnection = noConnectionForNotes,
     .noConnectionCaption = "Notas de Cargp",
 };

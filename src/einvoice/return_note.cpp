@@ -7,8 +7,7 @@
 namespace dolvex {
 namespace {
 
-using einvoice::copied;
-using einvoice::operator+;
+using namespace einvoice;
 
 /// A returned item, priced once for both its line and the note's totals.
 struct ReturnedItem {
@@ -69,8 +68,7 @@ QString RegistraNota(Edition& edition, const QString& snumcot1, const QString& s
     const QString devno = Decimal::leading(sdevno).isZero() ? "001" : sdevno.trimmed();
 
     std::vector<ReturnedItem> items;
-    for (const Row& receipt :
-         einvoice::rowsWithKey(edition.areas.use("entradas"), "entra10", sale["numcot1"].text())) {
+    for (const Row& receipt : rowsWithKey(edition.areas.use("entradas"), "entra10", sale["numcot1"].text())) {
         if (receipt["numdev"].text().trimmed() == snumdev.trimmed()
             && receipt["devno"].text().trimmed() == devno)
             items.push_back({receipt, sistema == "Sennope" ? receipt["pordesc"].decimal() : 0});

@@ -21,11 +21,11 @@ constexpr Refusal refusals[] = {
     {502, "No se implementó el comando"},
     {503, "Está mal la secuencia de comandos"},
     {504, "No implementado el parámetro del comando"},
-    {550,
-     "No se realizó la acción requerida: buzón de correo no disponible [Por ejemplo: no existe, no tiene acceso]"},
+    {550, "No se realizó la acción requerida: buzón de correo no disponible [Por ejemplo: no "
+          "existe, no tiene acceso]"},
     {552, "Ha abortado la acción requerida: excede la capacidad de almacenamiento"},
-    {553,
-     "No se realizó la acción requerida: el nombre del buzón no está admitido [Por ejemplo, es incorrecta la sintaxis del buzón]"},
+    {553, "No se realizó la acción requerida: el nombre del buzón no está admitido [Por "
+          "ejemplo, es incorrecta la sintaxis del buzón]"},
     {554, "Falló la transacción"},
 };
 

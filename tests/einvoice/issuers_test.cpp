@@ -75,8 +75,8 @@ const QString creditNote = note + "fnc=2024.03.15;hnc=10:30:00;ncot1=77;";
 const QString chargeNote = note + "fncargo=2024.03.15;hncargo=10:30:00;total=117;nidcon=0;";
 const QString satValues = "condicion=Contado;formapago=Una;metodopago=Efectivo;numcta=1234;lugarexp=León;";
 
-const QString item =
-    "claveprod=42;cantprod=3;descprod=Tubo 1/2 doro;codigo=T-1;porciva=16;ivaprod=16;totalprod=100;precpublico=33.3333;series=S1;";
+const QString item = "claveprod=42;cantprod=3;descprod=Tubo 1/2 doro;codigo=T-1;porciva=16;ivaprod=16;"
+                     "totalprod=100;precpublico=33.3333;series=S1;";
 const QString plainLine = item + "seriado=1;servicio=0;costo=20;";
 const QString bookLine = plainLine + "porcdesc=10;descto=11;cdescto=Descuento;aduana=ONeill;edicion=2a;";
 const QString oneUnit = "cantprod=1;porciva=16;ivaprod=16;totalprod=100;precpublico=100;";
@@ -366,9 +366,8 @@ TEST_F(Issuing, TheRemoteCustomerFollowsTheDocumentButLosesNothingToAMissingOne)
 {
     const auto customer = [&] {
         return crm
-            .run(
-                "SELECT empresa, rfc, calle, cp FROM clientes JOIN (SELECT ncliente FROM cot1) c USING (ncliente)")
-                [0]
+            .run("SELECT empresa, rfc, calle, cp FROM clientes JOIN (SELECT ncliente FROM cot1) c "
+                 "USING (ncliente)")[0]
             .values;
     };
     facturaelectronica(edition);

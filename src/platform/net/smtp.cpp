@@ -14,9 +14,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-size_t supply(char* data, size_t size, size_t count, void* message)
+size_t supply(char* data, size_t, size_t size, void* message)
 {
-    return static_cast<QBuffer*>(message)->read(data, static_cast<qint64>(size * count));
+    return static_cast<QBuffer*>(message)->read(data, static_cast<qint64>(size));
 }
 
 /// Keeps the code of the last refusal. The transfer's own last code may be that of the farewell.
