@@ -61,9 +61,9 @@ constexpr Wording invoiceWording{
     .mailed = "La factura Nº ",
     .mailUnconfirmed = "La factura fue enviada al servidor, verifique con el cliente posteriormente la "
                        "recepcion de su factura.",
-    .noConnection =
-        "Se ha presentado un problema de comunicacion con el DROVIK, los parámetros de "
-        "conexión no corresponden con los esperados, Inténtelo más tarde o consulte al Administrador del Sistema.",
+    .noConnection = "Se ha presentado un problema de comunicacion con el DROVIK, los parámetros de "
+                    "conexión no corresponden con los esperados, Inténtelo más tarde o consulte al "
+                    "Administrador del Sistema.",
     .noConnectionCaption = "Facturacion electrónica",
 };
 

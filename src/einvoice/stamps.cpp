@@ -27,10 +27,7 @@ void Timbres(Edition& edition)
     const qint64 test = account.first("test").integer();
     const qint64 available = test < 1 && bought > 0 ? bought - used : 0;
 
-    Table& balance = edition.areas.use("timbres");
-    balance.goTop();
-    if (balance.eof())
-        balance.append();
+    Table& balance = edition.areas.onlyRow("timbres");
     balance.replace({{"comprados", bought}, {"usados", used}, {"pendientes", available}, {"test", test}});
     edition.tim_comprados = bought;
     edition.tim_usados = used;

@@ -2,6 +2,7 @@
 
 #include "platform/system/files.h"
 #include "platform/tables/transaction.h"
+#include "station/stored_account.h"
 
 #include <QDir>
 
@@ -88,15 +89,9 @@ Documents::Documents()
     : online(withToken(home.load(), crm.documents().token()), prompter, clock)
 {
     const crm::Account account = crm.stationAccount();
-    const auto scrambled = [&](const QString& text) {
-        return crypt(text.toUtf8(), online.installation.keys);
-    };
-    online.fendro().insert("datdat", {{"act1", scrambled(account.user)},
-                                      {"pard", scrambled(account.schema)},
-                                      {"js3k", scrambled(account.password)},
-                                      {"nilo", scrambled(crm.host())},
-                                      {"jald", scrambled(QString::number(account.port))},
-                                      {"idem", scrambled(crm.companyId())}});
+    writeStoredAccount(online.fendro(), online.installation.keys,
+                       {account.user, account.schema, account.password, crm.host(),
+                        QString::number(account.port), crm.companyId()});
     online.settings.cfg_host = crm.host();
     online.folders.data_imagenpath += "/qr";
     startOver();

@@ -51,9 +51,9 @@ QString stamp(RemoteConnection& database, const DocumentTable& kind, qint64 id)
     const QString uuid =
         QString("00000000-0000-0000-%1-%2").arg(kind.mapi2l, 4, '0').arg(id, 12, 10, QChar('0'));
     const RemoteResult stamped = database.execute(QString(R"(
-        UPDATE %1 SET uuid = ?, timver = '1.0', timfecha = '1999-01-01T00:00:00', timsellocfd = 'CFD-DE-PRUEBA',
-            timcertificado = 'SAT-CERTIFICADO-DE-PRUEBA', timsellosat = 'SAT-DE-PRUEBA',
-            timcadena = '||timbre de prueba||', codebar = ?
+        UPDATE %1 SET uuid = ?, timver = '1.0', timfecha = '1999-01-01T00:00:00',
+            timsellocfd = 'CFD-DE-PRUEBA', timcertificado = 'SAT-CERTIFICADO-DE-PRUEBA',
+            timsellosat = 'SAT-DE-PRUEBA', timcadena = '||timbre de prueba||', codebar = ?
         WHERE %2 = ? AND uuid IS NULL)")
                                                       .arg(kind.table, kind.id),
                                                   {uuid, qrImage, id});
