@@ -65,7 +65,8 @@ protected:
             int index = 0;
             for (const size_t column : columns) {
                 const std::string_view cell = rows.cell(column).value_or("");
-                sqlite3_bind_text(insertion, ++index, cell.data(), static_cast<int>(cell.size()), SQLITE_STATIC);
+                sqlite3_bind_text(insertion, ++index, cell.data(), static_cast<int>(cell.size()),
+                                  SQLITE_STATIC);
             }
             EXPECT_EQ(sqlite3_step(insertion), SQLITE_DONE);
             sqlite3_reset(insertion);
@@ -81,9 +82,10 @@ protected:
         work();
         crm.run("SET GLOBAL general_log = 0");
         QStringList statements;
-        for (const Row& row : crm.run("SELECT argument FROM mysql.general_log WHERE command_type IN ('Query', "
-                                      "'Execute') AND user_host LIKE ?",
-                                      {station.connection.dbUser + '%'}))
+        for (const Row& row :
+             crm.run("SELECT argument FROM mysql.general_log WHERE command_type IN ('Query', "
+                     "'Execute') AND user_host LIKE ?",
+                     {station.connection.dbUser + '%'}))
             statements.append(row["argument"].text());
         return statements;
     }

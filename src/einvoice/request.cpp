@@ -1,28 +1,15 @@
 #include "einvoice/request.h"
 
 #include "platform/net/http.h"
+#include "station/crm_reply.h"
 
 #include <QRegularExpression>
 
 namespace dolvex::einvoice {
-namespace {
-
-qsizetype nthIndexOf(const QString& text, QChar mark, int count)
-{
-    qsizetype index = -1;
-    do {
-        index = text.indexOf(mark, index + 1);
-    } while (index >= 0 && --count > 0);
-    return index;
-}
-
-} // namespace
 
 QString Reply::value(int position) const
 {
-    const qsizetype colon = nthIndexOf(body, ':', position);
-    const qsizetype comma = nthIndexOf(body, ',', position);
-    return colon >= 0 && comma > colon ? body.sliced(colon + 1, comma - colon - 1).trimmed() : QString();
+    return CampoDeRespuesta(body, position).trimmed();
 }
 
 Reply request(const Station& station, Endpoint endpoint, const Query& query)

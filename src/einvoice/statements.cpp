@@ -5,16 +5,6 @@
 namespace dolvex::einvoice {
 namespace {
 
-std::pair<QStringList, Values> split(const Assignments& columns)
-{
-    std::pair<QStringList, Values> parts;
-    for (const auto& [name, value] : columns) {
-        parts.first.append(name);
-        parts.second.push_back(value);
-    }
-    return parts;
-}
-
 Value asSent(const Value& value)
 {
     if (value.holds<Decimal>())
@@ -26,16 +16,19 @@ Value asSent(const Value& value)
 
 RemoteStatement RemoteStatement::insert(const QString& table, const Assignments& columns)
 {
-    const auto [names, values] = split(columns);
-    return {QString("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(table, names.join(", "), QStringList(names.size(), "?").join(", ")),
-            values};
+    auto [sql, values] = remoteInsertion(table, columns);
+    return {std::move(sql), std::move(values)};
 }
 
 RemoteStatement RemoteStatement::update(const QString& table, const Assignments& columns,
                                         const QString& idColumn, qint64 id)
 {
-    auto [names, values] = split(columns);
+    QStringList names;
+    Values values;
+    for (const auto& [name, value] : columns) {
+        names.append(name);
+        values.push_back(value);
+    }
     values.emplace_back(id);
     return {QString("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, names.join(" = ?, "), idColumn), values};
 }

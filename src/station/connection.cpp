@@ -102,7 +102,7 @@ RemoteResult remoteExecute(Station& station, const QString& sql, const Values& p
     return {.error = RemoteError{RemoteError::Kind::NotConnected, noConnection}};
 }
 
-RemoteStatement remoteInsertion(const QString& table, const Assignments& columns)
+BoundSql remoteInsertion(const QString& table, const Assignments& columns)
 {
     QString names;
     Values values;

@@ -43,12 +43,12 @@ bool connectAtStartUp(Station& station);
 /// Sends a statement on the shared connection. Without one it fails and takes the station offline.
 RemoteResult remoteExecute(Station& station, const QString& sql, const Values& parameters = {});
 
-struct RemoteStatement {
+struct BoundSql {
     QString sql;
     Values parameters;
 };
 /// The insertion of one row, with its columns in the order given. The names are the program's own.
-RemoteStatement remoteInsertion(const QString& table, const Assignments& columns);
+BoundSql remoteInsertion(const QString& table, const Assignments& columns);
 
 /// Whether the shared connection answers the probe.
 bool isConnectionAlive(Station& station);

@@ -8,19 +8,11 @@
 namespace dolvex {
 namespace {
 
-qsizetype nthIndexOf(const QString& text, QChar mark, int count)
-{
-    qsizetype index = text.indexOf(mark);
-    while (index >= 0 && --count > 0)
-        index = text.indexOf(mark, index + 1);
-    return index;
-}
-
 bool isWholeReply(const QString& reply)
 {
     static const QRegularExpression eightFields(R"(\A(?:[^:,<]*:[^:,]*,){8})");
     static const QRegularExpression binary(R"([\x00-\x08\x0b\x0c\x0e-\x1f])");
-    const auto has = [&](ReplyField field) { return !isBlank(CampoDeRespuesta(reply, field)); };
+    const auto has = [&](int field) { return !isBlank(CampoDeRespuesta(reply, field)); };
     return reply.toUtf8().size() < longestHttpReply && !reply.contains(binary) && reply.contains(eightFields)
            && has(ReplyField::DatabaseUser) && has(ReplyField::Schema);
 }
@@ -47,14 +39,7 @@ LoginOutcome outcomeOf(const QString& reply)
     return isWholeReply(reply) ? LoginOutcome::Accepted : LoginOutcome::NotYetAnswered;
 }
 
-QString CampoDeRespuesta(const QString& reply, ReplyField field)
-{
-    const qsizetype colon = nthIndexOf(reply, ':', static_cast<int>(field));
-    const qsizetype comma = nthIndexOf(reply, ',', static_cast<int>(field));
-    return colon >= 0 && comma > colon ? reply.sliced(colon + 1, comma - colon - 1) : QString();
-}
-
-qint64 numberInReply(const QString& reply, ReplyField field)
+qint64 numberInReply(const QString& reply, int field)
 {
     return Decimal::leading(CampoDeRespuesta(reply, field)).truncated().toInteger();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "base/prompter.h"
+#include "station/crm_reply.h"
 #include "station/installation.h"
 
-/// The web CRM's login endpoint. It answers "key:value," pairs, which are taken by their position.
+/// The web CRM's login endpoint.
 namespace dolvex {
 
 struct Credentials {
@@ -12,15 +13,18 @@ struct Credentials {
     QString spassword;
 };
 
-enum class ReplyField {
-    DatabaseUser = 1,
-    Schema = 2,
-    DatabasePassword = 3,
-    Branch = 4,
-    DatabaseHost = 5,
-    Profile = 6,
-    Employee = 8,
-    MaximumDiscount = 11,
+/// The positions of the fields in a reply.
+struct ReplyField {
+    enum : int {
+        DatabaseUser = 1,
+        Schema = 2,
+        DatabasePassword = 3,
+        Branch = 4,
+        DatabaseHost = 5,
+        Profile = 6,
+        Employee = 8,
+        MaximumDiscount = 11,
+    };
 };
 
 enum class LoginOutcome {
@@ -38,10 +42,8 @@ QString PeticionDeConexion(const Installation& installation, const QString& host
 /// page.
 LoginOutcome outcomeOf(const QString& reply);
 
-/// What stands between the field's ":" and its ","; empty when either is missing.
-QString CampoDeRespuesta(const QString& reply, ReplyField field);
-/// The whole number with which that field begins, or 0.
-qint64 numberInReply(const QString& reply, ReplyField field);
+/// The whole number with which a field begins, or 0.
+qint64 numberInReply(const QString& reply, int field);
 
 /// Tells the user why a login did not get in.
 void tellLoginFailure(Prompter& prompter, LoginOutcome outcome);

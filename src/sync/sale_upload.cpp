@@ -32,14 +32,14 @@ private:
     {
         if (m_result.linkLost)
             return {.error = RemoteError{RemoteError::Kind::NotConnected, {}}};
-        RemoteResult result = remoteExecute(m_station, sql, parameters);
+        RemoteResult result = m_station.connection.lconexioncloud->executePrepared(sql, parameters);
         m_result.linkLost = result.lostTheLink();
         return result;
     }
 
     bool insert(const QString& table, const Assignments& columns)
     {
-        const RemoteStatement insertion = remoteInsertion(table, columns);
+        const BoundSql insertion = remoteInsertion(table, columns);
         return static_cast<bool>(send(insertion.sql, insertion.parameters));
     }
 

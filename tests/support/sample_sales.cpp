@@ -9,22 +9,39 @@ void addPendingSale(Container& fendro, qint64 numcot1, int lines, const Assignme
     Transaction transaction(fendro);
     const QDate day(2024, 3, 15);
     const Decimal total = 46.40_dec * lines;
-    const qint64 recno = fendro.insert("cot1", {{"numcot1", numcot1}, {"fcot1", day}, {"hcotiza", "10:30:00"}, {"nrh", 3}, {"srh", "caja"},
-                 {"nsucursal", 1}, {"ncliente", 1}, {"subtotal", 40 * lines}, {"iva", 6.40_dec * lines},
-                 {"total", total}, {"nmoneda", 1}, {"valor_mc", 1}, {"lcerrada", true}});
+    const qint64 recno = fendro.insert("cot1", {{"numcot1", numcot1},
+                                                {"fcot1", day},
+                                                {"hcotiza", "10:30:00"},
+                                                {"nrh", 3},
+                                                {"srh", "caja"},
+                                                {"nsucursal", 1},
+                                                {"ncliente", 1},
+                                                {"subtotal", 40 * lines},
+                                                {"iva", 6.40_dec * lines},
+                                                {"total", total},
+                                                {"nmoneda", 1},
+                                                {"valor_mc", 1},
+                                                {"lcerrada", true}});
     for (const auto& [field, value] : header)
         fendro.execute(QString("UPDATE cot1 SET %1 = ? WHERE recno = ?").arg(field), {value, recno});
 
     for (int line = 1; line <= lines; ++line) {
-        fendro.insert("datcot1", {{"numcot1", numcot1}, {"claveprod", line}, {"descprod", "Refresco de piña"},
-                                  {"codigo", QString::number(numcot1)}, {"cantprod", 2}, {"porciva", 16},
-                                  {"precpublico", 23.20_dec}, {"totalprod", 46.40_dec}, {"ivaprod", 6.40_dec}});
+        fendro.insert("datcot1", {{"numcot1", numcot1},
+                                  {"claveprod", line},
+                                  {"descprod", "Refresco de piña"},
+                                  {"codigo", QString::number(numcot1)},
+                                  {"cantprod", 2},
+                                  {"porciva", 16},
+                                  {"precpublico", 23.20_dec},
+                                  {"totalprod", 46.40_dec},
+                                  {"ivaprod", 6.40_dec}});
     }
     for (const int form : {1, 2}) {
         const Decimal amount = form == 1 ? 10 : total - 10;
         fendro.insert("frm_pgo2", {{"numcot1", numcot1}, {"nfp", form}, {"importe", amount}});
-        fendro.insert("cxc", {{"numcot1", numcot1}, {"ndoc", form}, {"fcxc", day}, {"importe", amount},
-                              {"formapago", form}});
+        fendro.insert(
+            "cxc",
+            {{"numcot1", numcot1}, {"ndoc", form}, {"fcxc", day}, {"importe", amount}, {"formapago", form}});
     }
     transaction.commit();
 }

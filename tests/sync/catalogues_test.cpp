@@ -23,8 +23,9 @@ protected:
 
     void expectTheSameShop()
     {
-        EXPECT_EQ(local("SELECT group_concat(nprod || descrip) FROM (SELECT * FROM productos ORDER BY nprod)"),
-                  remoteValue("SELECT group_concat(nprod, descrip ORDER BY nprod) FROM productos"));
+        EXPECT_EQ(
+            local("SELECT group_concat(nprod || descrip) FROM (SELECT * FROM productos ORDER BY nprod)"),
+            remoteValue("SELECT group_concat(nprod, descrip ORDER BY nprod) FROM productos"));
         EXPECT_EQ(local("SELECT group_concat(empresa) FROM (SELECT * FROM clientes ORDER BY ncliente)"),
                   remoteValue("SELECT group_concat(empresa ORDER BY ncliente) FROM clientes"));
     }
@@ -50,12 +51,15 @@ private:
 
 TEST_F(Catalogues, RowsAreTakenByNameWithEmptyValuesForNulls)
 {
-    crm.run("ALTER TABLE productos ADD marca VARCHAR(9) DEFAULT 'propia', MODIFY servicio BIT, MODIFY costo DOUBLE");
+    crm.run(
+        "ALTER TABLE productos ADD marca VARCHAR(9) DEFAULT 'propia', MODIFY servicio BIT, MODIFY costo DOUBLE");
     crm.run("ALTER TABLE categoslp ADD descrip VARCHAR(9) DEFAULT 'ajena'");
-    crm.run("UPDATE productos SET costo = 1e20, publico = 100, publico2 = -0.5, numparte = 'A  ' WHERE nprod = 5");
+    crm.run(
+        "UPDATE productos SET costo = 1e20, publico = 100, publico2 = -0.5, numparte = 'A  ' WHERE nprod = 5");
 
     const auto expectProducts = [this] {
-        const Rows rows = station.fendro().query("SELECT * FROM productos WHERE nprod IN (5, 19) ORDER BY nprod");
+        const Rows rows =
+            station.fendro().query("SELECT * FROM productos WHERE nprod IN (5, 19) ORDER BY nprod");
         const Row& beans = rows.at(0);
         EXPECT_EQ(beans["descrip"], "Frijol bayo 900 g");
         EXPECT_EQ(beans["grupo"], "Abarrotes");

@@ -23,12 +23,16 @@ protected:
         EXPECT_EQ(remoteValue("SELECT count(*) FROM cot1"), count);
         for (const auto& [table, each] : {std::pair{"cot_a", 1}, {"datcot1", 2}, {"cxc", 2}}) {
             EXPECT_EQ(remoteValue(QString("SELECT count(*) FROM %1").arg(table)), count * each) << table;
-            EXPECT_EQ(remoteValue(QString("SELECT count(*) FROM cot1 c WHERE %2 = (SELECT count(*) FROM %1 WHERE "
-                                          "ncot1 = c.ncot1)").arg(table).arg(each)),
-                      count)
+            EXPECT_EQ(
+                remoteValue(QString("SELECT count(*) FROM cot1 c WHERE %2 = (SELECT count(*) FROM %1 WHERE "
+                                    "ncot1 = c.ncot1)")
+                                .arg(table)
+                                .arg(each)),
+                count)
                 << table;
         }
-        EXPECT_EQ(remoteValue("SELECT count(*) FROM datcot1 JOIN cot1 USING (ncot1) WHERE codigo <> idtmp"), 0);
+        EXPECT_EQ(remoteValue("SELECT count(*) FROM datcot1 JOIN cot1 USING (ncot1) WHERE codigo <> idtmp"),
+                  0);
     }
 
     void expectUploaded(qint64 numcot1)
@@ -36,7 +40,8 @@ protected:
         const Value id = remoteValue(QString("SELECT max(ncot1) FROM cot1 WHERE idtmp = %1").arg(numcot1));
         EXPECT_EQ(fendro.scalar("SELECT lcloud FROM cot1 WHERE numcot1 = ?", {numcot1}), true);
         for (const QString table : {"cot1", "datcot1", "cxc"}) {
-            EXPECT_EQ(fendro.scalar("SELECT min(ncot1 = ?) FROM " + table + " WHERE numcot1 = ?", {id, numcot1}), 1)
+            EXPECT_EQ(
+                fendro.scalar("SELECT min(ncot1 = ?) FROM " + table + " WHERE numcot1 = ?", {id, numcot1}), 1)
                 << qPrintable(table);
         }
     }
@@ -46,30 +51,36 @@ protected:
 
 TEST_F(Upload, ASaleArrivesInTheFormsThatTheCrmExpects)
 {
-    addPendingSale(fendro, 99'999'999'999'999, 1,
-                   {{"numclien", " C-003"}, {"ncliente", 77}, {"lscredito", true}, {"notas", "'Hoy' \"sí\"; --"}});
+    addPendingSale(
+        fendro, 99'999'999'999'999, 1,
+        {{"numclien", " C-003"}, {"ncliente", 77}, {"lscredito", true}, {"notas", "'Hoy' \"sí\"; --"}});
     fendro.execute("UPDATE datcot1 SET precpublico = 116, porcdesc = 5, porccargo = 10, descto = '11.6', "
                    "cargo = '23.2', totalprod = '243.6', ivaprod = '33.6', codigo = 'O''K', series = 'S1', "
                    "descprod = 'Mole \"Doña\"', costo = '0.33335'");
-    const QString line = "SELECT precpublico, descto, totalprod, ivaprod, cargo, porccargo, porcdesc, costo, codigo, "
-                         "numserie, descprod FROM datcot1 ORDER BY id DESC";
+    const QString line =
+        "SELECT precpublico, descto, totalprod, ivaprod, cargo, porccargo, porcdesc, costo, codigo, "
+        "numserie, descprod FROM datcot1 ORDER BY id DESC";
 
     partsyncro(station);
-    EXPECT_THAT(textsOf(crm.run("SELECT idtmp, ncliente, nagente, fcot1, hcotiza, total, saldo, notas, learth, caja "
-                                "FROM cot1 JOIN cot_a USING (ncot1)").at(0)),
-                ElementsAre("99999999999999", "3", "3", "2024.03.15", "10:30:00", "46.4", "46.4", "Hoy sí; --", "1",
-                            station.settings.cfg_serie));
+    EXPECT_THAT(
+        textsOf(crm.run("SELECT idtmp, ncliente, nagente, fcot1, hcotiza, total, saldo, notas, learth, caja "
+                        "FROM cot1 JOIN cot_a USING (ncot1)")
+                    .at(0)),
+        ElementsAre("99999999999999", "3", "3", "2024.03.15", "10:30:00", "46.4", "46.4", "Hoy sí; --", "1",
+                    station.settings.cfg_serie));
     EXPECT_THAT(textsOf(crm.run(line).at(0)),
                 ElementsAre("100", "10", "210", "33.6", "20", "10", "5", "0.3334", "O'K", "S1", "Mole Doña"));
-    EXPECT_THAT(textsOf(crm.run("SELECT ndoc, fvence, importe, lliquida, nsuc, nrh, doc, formapago FROM cxc").at(1)),
-                ElementsAre("2", "2024.03.15", "36.4", "0", "1", "3", "1", "2"));
+    EXPECT_THAT(
+        textsOf(crm.run("SELECT ndoc, fvence, importe, lliquida, nsuc, nrh, doc, formapago FROM cxc").at(1)),
+        ElementsAre("2", "2024.03.15", "36.4", "0", "1", "3", "1", "2"));
     EXPECT_EQ(remoteValue("SELECT lafecta_inv FROM empresas"), "1");
 
     crm.run("DELETE FROM cot1");
     fendro.execute("UPDATE cot1 SET lcloud = 0, lscredito = 0");
     station.settings.cfg_cargo = true;
     partsyncro(station);
-    EXPECT_THAT(textsOf(crm.run(line).at(0)).first(7), ElementsAre("110", "5.5", "209", "33.44", "0", "0", "5"));
+    EXPECT_THAT(textsOf(crm.run(line).at(0)).first(7),
+                ElementsAre("110", "5.5", "209", "33.44", "0", "0", "5"));
     EXPECT_EQ(remoteValue("SELECT saldo FROM cot1"), 0);
     EXPECT_EQ(remoteValue("SELECT lliquida FROM cxc ORDER BY id DESC"), "1");
 }
@@ -117,7 +128,8 @@ TEST_F(Upload, ARecoveryThatBreaksOffIsRecoveredFromInItsTurn)
 TEST_F(Upload, AnotherSaleUnderTheSameNumberIsNeverTouched)
 {
     for (const int number : {15, 900}) {
-        crm.run("INSERT INTO cot1 (idtmp, nrh, fcot1, hcotiza) VALUES (?, 3, '2024-03-15', '09:00:00')", {number});
+        crm.run("INSERT INTO cot1 (idtmp, nrh, fcot1, hcotiza) VALUES (?, 3, '2024-03-15', '09:00:00')",
+                {number});
         crm.run("INSERT INTO datcot1 (ncot1) VALUES (LAST_INSERT_ID())");
         addPendingSale(fendro, number);
     }

@@ -20,6 +20,7 @@ constexpr qsizetype headerSize = 4;
 constexpr char queryCommand = 0x03;
 constexpr char prepareCommand = 0x16;
 constexpr char executeCommand = 0x17;
+constexpr char lastPrepared[] = "\xff\xff\xff\xff"; ///< Stands for the id of the statement just prepared.
 
 int newSocket()
 {
@@ -157,6 +158,10 @@ private:
         const char command = packet[headerSize];
         if (command == queryCommand || command == prepareCommand)
             m_statement = QString::fromUtf8(packet.sliced(headerSize + 1));
+        if (command == executeCommand) // the first run of a statement follows its preparation
+            m_statement = m_prepared.try_emplace(packet.mid(headerSize + 1, 4), m_statement).first->second;
+        else if (command == prepareCommand)
+            m_prepared.erase(lastPrepared);
         const bool isTheDriversOwn = m_statement.startsWith("SET ");
         if ((command != queryCommand && command != executeCommand) || isTheDriversOwn)
             return std::nullopt;
@@ -168,6 +173,7 @@ private:
     const int m_server;
     QByteArray m_unread;
     QString m_statement;
+    std::map<QByteArray, QString> m_prepared; ///< By their ids.
     std::atomic<bool> m_ended = false;
     std::thread m_thread;
 };

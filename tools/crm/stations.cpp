@@ -15,6 +15,7 @@ Installation installStation(const WebCrm& crm, const QString& home)
     file.setValue("crm", "host", crm.host());
     file.setValue("crm", "servidor_bd", "127.0.0.1");
     file.setValue("crm", "token_acceso", crm.loginToken());
+    file.setValue("crm", "token_documentos", crm.documentToken());
     file.setValue("red", "sonda", "http://" + crm.host() + '/');
     file.save();
     return Installation::load(home);

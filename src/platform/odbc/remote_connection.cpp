@@ -21,6 +21,16 @@ QString forInstalledDriver(QString connectionString, const OdbcSettings& setting
                  .arg(settings.silenceTimeout.count());
 }
 
+RemoteResult resultOf(RemoteCursor cursor)
+{
+    Rows rows;
+    while (cursor.next())
+        rows.push_back(cursor.row());
+    if (cursor.error())
+        return {.error = cursor.error()};
+    return {.layout = cursor.layout(), .rows = std::move(rows), .affectedRows = cursor.affectedRows()};
+}
+
 } // namespace
 
 QString connectionAttribute(const QString& key, const QString& value)
@@ -53,6 +63,7 @@ RemoteConnection::RemoteConnection(const QString& connectionString, const OdbcSe
 
 RemoteConnection::~RemoteConnection()
 {
+    m_prepared.clear();
     if (isOpen())
         SQLDisconnect(m_connection->get());
 }
@@ -62,18 +73,32 @@ RemoteResult RemoteConnection::execute(const QString& sql, const Values& paramet
     if (!isOpen())
         return {.error = RemoteError{RemoteError::Kind::NotConnected, m_connectError->message}};
 
-    RemoteCursor cursor = open(sql, parameters);
-    Rows rows;
-    while (cursor.next())
-        rows.push_back(cursor.row());
-    if (cursor.error())
-        return {.error = cursor.error()};
-    return {.layout = cursor.layout(), .rows = std::move(rows), .affectedRows = cursor.affectedRows()};
+    return resultOf(open(sql, parameters));
+}
+
+RemoteResult RemoteConnection::executePrepared(const QString& sql, const Values& parameters)
+{
+    if (!isOpen() || parameters.empty())
+        return execute(sql, parameters);
+
+    std::shared_ptr<OdbcHandle> statement = std::move(m_prepared[sql]);
+    if (!statement) {
+        statement = std::make_shared<OdbcHandle>(SQL_HANDLE_STMT, &*m_connection);
+        QByteArray text = sql.toUtf8();
+        if (!SQL_SUCCEEDED(SQLPrepare(statement->get(), reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS)))
+            return {.error = statement->lastError()};
+    }
+    RemoteResult result = resultOf({statement, {}, parameters});
+    SQLFreeStmt(statement->get(), SQL_UNBIND); // the buffers have gone with the cursor
+    if (result
+        && (result.layout->fields().empty() || SQL_SUCCEEDED(SQLFreeStmt(statement->get(), SQL_CLOSE))))
+        m_prepared[sql] = std::move(statement);
+    return result;
 }
 
 RemoteCursor RemoteConnection::open(const QString& sql, const Values& parameters)
 {
-    return {*m_connection, sql, parameters};
+    return {std::make_shared<OdbcHandle>(SQL_HANDLE_STMT, &*m_connection), sql, parameters};
 }
 
 } // namespace dolvex

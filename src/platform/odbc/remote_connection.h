@@ -3,6 +3,7 @@
 #include "platform/odbc/remote_cursor.h"
 
 #include <chrono>
+#include <unordered_map>
 
 namespace dolvex {
 
@@ -50,6 +51,8 @@ public:
     /// Values go in as "?" parameters. A Decimal is sent with all its decimals, a date as yyyy.mm.dd and
     /// the empty date as null.
     RemoteResult execute(const QString& sql, const Values& parameters = {});
+    /// The same for a statement that is sent again and again: the server prepares it only once.
+    RemoteResult executePrepared(const QString& sql, const Values& parameters);
     /// For results too large to keep as Rows.
     RemoteCursor open(const QString& sql, const Values& parameters = {});
 
@@ -57,6 +60,7 @@ private:
     OdbcHandle m_environment;
     std::optional<OdbcHandle> m_connection;
     std::optional<RemoteError> m_connectError;
+    std::unordered_map<QString, std::shared_ptr<OdbcHandle>> m_prepared;
 };
 
 } // namespace dolvex

@@ -77,8 +77,9 @@ Value valueOf(std::string_view cell, const Field& field)
 
 } // namespace
 
-RemoteCursor::RemoteCursor(const OdbcHandle& connection, const QString& sql, const Values& parameters)
-    : m_statement(SQL_HANDLE_STMT, &connection)
+RemoteCursor::RemoteCursor(std::shared_ptr<OdbcHandle> statement, const QString& sql,
+                           const Values& parameters)
+    : m_statement(std::move(statement))
 {
     execute(sql, parameters);
     bindColumns();
@@ -87,7 +88,7 @@ RemoteCursor::RemoteCursor(const OdbcHandle& connection, const QString& sql, con
 bool RemoteCursor::succeeded(short returnCode)
 {
     if (!SQL_SUCCEEDED(returnCode) && returnCode != SQL_NO_DATA && !m_error)
-        m_error = m_statement.lastError();
+        m_error = m_statement->lastError();
     return SQL_SUCCEEDED(returnCode);
 }
 
@@ -97,20 +98,22 @@ void RemoteCursor::execute(const QString& sql, const Values& parameters)
     SQLUSMALLINT number = 0;
     for (Parameter& parameter : bound) {
         const SQLSMALLINT dataType = parameter.sqlType == SQL_VARBINARY ? SQL_C_BINARY : SQL_C_CHAR;
-        if (!succeeded(SQLBindParameter(m_statement.get(), ++number, SQL_PARAM_INPUT, dataType,
+        if (!succeeded(SQLBindParameter(m_statement->get(), ++number, SQL_PARAM_INPUT, dataType,
                                         parameter.sqlType, parameter.data.size(), 0, parameter.data.data(),
                                         parameter.data.size(), &parameter.length)))
             return;
     }
     QByteArray text = sql.toUtf8();
-    succeeded(SQLExecDirect(m_statement.get(), reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS));
+    succeeded(text.isEmpty()
+                  ? SQLExecute(m_statement->get())
+                  : SQLExecDirect(m_statement->get(), reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS));
 }
 
 void RemoteCursor::bindColumns()
 {
     SQLSMALLINT count = 0;
     if (!m_error)
-        succeeded(SQLNumResultCols(m_statement.get(), &count));
+        succeeded(SQLNumResultCols(m_statement->get(), &count));
 
     std::vector<Field> fields;
     m_columns.resize(count);
@@ -120,7 +123,7 @@ void RemoteCursor::bindColumns()
         SQLSMALLINT sqlType = 0;
         SQLULEN width = 0;
         SQLSMALLINT decimals = 0;
-        succeeded(SQLDescribeCol(m_statement.get(), ++number, name.data(), name.size(), nullptr, &sqlType,
+        succeeded(SQLDescribeCol(m_statement->get(), ++number, name.data(), name.size(), nullptr, &sqlType,
                                  &width, &decimals, nullptr));
         const FieldType type = fieldTypeOf(sqlType);
         fields.push_back({.name = reinterpret_cast<const char*>(name.data()),
@@ -131,7 +134,7 @@ void RemoteCursor::bindColumns()
 
         column.dataType = type == FieldType::Binary || type == FieldType::Logical ? SQL_C_BINARY : SQL_C_CHAR;
         column.buffer.resize(columnBufferSize);
-        succeeded(SQLBindCol(m_statement.get(), number, column.dataType, column.buffer.data(),
+        succeeded(SQLBindCol(m_statement->get(), number, column.dataType, column.buffer.data(),
                              columnBufferSize, &column.length));
     }
     m_layout = std::make_shared<Layout>(std::move(fields));
@@ -140,12 +143,12 @@ void RemoteCursor::bindColumns()
 qint64 RemoteCursor::affectedRows() const
 {
     SQLLEN count = 0;
-    return !m_error && SQL_SUCCEEDED(SQLRowCount(m_statement.get(), &count)) ? count : 0;
+    return !m_error && SQL_SUCCEEDED(SQLRowCount(m_statement->get(), &count)) ? count : 0;
 }
 
 bool RemoteCursor::next()
 {
-    if (m_error || m_columns.empty() || !succeeded(SQLFetch(m_statement.get())))
+    if (m_error || m_columns.empty() || !succeeded(SQLFetch(m_statement->get())))
         return false;
     for (size_t index = 0; index < m_columns.size(); ++index) {
         if (m_columns[index].length >= static_cast<SQLLEN>(columnBufferSize))
@@ -159,7 +162,7 @@ void RemoteCursor::readOverflow(size_t index)
     Column& column = m_columns[index];
     column.overflow.resize(column.length + 1);
     SQLLEN length = 0;
-    succeeded(SQLGetData(m_statement.get(), index + 1, column.dataType, column.overflow.data(),
+    succeeded(SQLGetData(m_statement->get(), index + 1, column.dataType, column.overflow.data(),
                          std::ssize(column.overflow), &length));
 }
 

@@ -10,7 +10,8 @@ namespace dolvex {
 /// One run of a remote statement, whose rows are read one at a time. It must not outlive its connection.
 class RemoteCursor {
 public:
-    RemoteCursor(const OdbcHandle& connection, const QString& sql, const Values& parameters);
+    /// With an empty \a sql it runs what \a statement was prepared with.
+    RemoteCursor(std::shared_ptr<OdbcHandle> statement, const QString& sql, const Values& parameters);
 
     /// Set when the statement failed, or when its rows broke off; look again after the last row.
     const std::optional<RemoteError>& error() const { return m_error; }
@@ -39,7 +40,7 @@ private:
     void bindColumns();
     void readOverflow(size_t index);
 
-    OdbcHandle m_statement;
+    std::shared_ptr<OdbcHandle> m_statement;
     std::optional<RemoteError> m_error;
     std::shared_ptr<const Layout> m_layout;
     std::vector<Column> m_columns;

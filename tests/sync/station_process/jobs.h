@@ -14,7 +14,10 @@ namespace dolvex {
 /// Says yes to everything.
 class AgreeingPrompter final : public Prompter {
 public:
-    Answer ask(const Message& message) override { return message.buttons == Buttons::Ok ? Answer::Ok : Answer::Yes; }
+    Answer ask(const Message& message) override
+    {
+        return message.buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+    }
     void notice(const QString&) override {}
     void beep() override {}
     bool cancelRequested() override { return false; }
