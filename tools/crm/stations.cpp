@@ -8,20 +8,20 @@
 
 namespace dolvex::crm {
 
-Installation installStation(const WebCrm& crm, const QString& home)
+Installation installStation(WebCrm& crm, const QString& home)
 {
     Installation::install(home);
     IniFile file(Installation::load(home).settingsFile());
     file.setValue("crm", "host", crm.host());
     file.setValue("crm", "servidor_bd", "127.0.0.1");
     file.setValue("crm", "token_acceso", crm.loginToken());
-    file.setValue("crm", "token_documentos", crm.documentToken());
+    file.setValue("crm", "token_documentos", crm.documents().token());
     file.setValue("red", "sonda", "http://" + crm.host() + '/');
     file.save();
     return Installation::load(home);
 }
 
-Installation installPointOfSale(const WebCrm& crm, const QString& home)
+Installation installPointOfSale(WebCrm& crm, const QString& home)
 {
     Installation installation = installStation(crm, home);
     Container fendro(resolvePath(installation.dataFolder(), "fendro.DBC"), fendroSchema());

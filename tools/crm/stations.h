@@ -7,9 +7,9 @@
 namespace dolvex::crm {
 
 /// A station as the installer leaves it, with the CRM's host and tokens written in.
-Installation installStation(const WebCrm& crm, const QString& home);
+Installation installStation(WebCrm& crm, const QString& home);
 
 /// The same, but it is a point of sale already and knows its server, so it opens at the login.
-Installation installPointOfSale(const WebCrm& crm, const QString& home);
+Installation installPointOfSale(WebCrm& crm, const QString& home);
 
 } // namespace dolvex::crm
