@@ -1,0 +1,122 @@
+#include "support/journey_test.h"
+#include "support/sample_sales.h"
+#include "ui/desktop/form.h"
+#include "ui/shell/home_toolbar.h"
+#include "ui/shell/login_dialog.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace dolvex {
+namespace {
+
+class Home : public JourneyTest {
+protected:
+    Home() { startAtHome(); }
+
+    void tick(const char* timer)
+    {
+        user().run(
+            [&] { QMetaObject::invokeMethod(widget("oMenuP")->findChild<QTimer*>(timer), "timeout"); });
+    }
+    void openWindow(const char* name)
+    {
+        auto form = std::make_unique<Form>(desktop());
+        form->setObjectName(name);
+        user().run([&] { desktop().show(std::move(form)); });
+    }
+    void closeWindows()
+    {
+        user().run([this] { desktop().dismissAll(); });
+    }
+    Value remoteSales() { return crm.run("SELECT count(*) AS n FROM cot1")[0]["n"]; }
+};
+
+TEST_F(Home, TheTimersWorkOnlyWhileNoMessageOrWindowOfTheirsIsOpen)
+{
+    addPendingSale(station().fendro(), 15);
+    crm.run("UPDATE productos SET publico = 21 WHERE nprod = 1");
+    const auto price = [this] {
+        return station().fendro().scalar("SELECT publico FROM productos WHERE nprod = 1");
+    };
+    const auto tickBoth = [this] {
+        tick("Timer1");
+        tick("Timer2");
+    };
+
+    user().click(widget("oMenuP.Kzcmdbutton5"));
+    tickBoth();
+    ASSERT_TRUE(user().answers("¿Desea salir", Answer::No));
+    openWindow("FRMREPOS");
+    tickBoth();
+    EXPECT_EQ(price(), 20);
+
+    closeWindows();
+    openWindow("frmCotiza");
+    tickBoth();
+    EXPECT_EQ(price(), 21);
+    EXPECT_EQ(remoteSales(), 0);
+    EXPECT_FALSE(choose("Salida/Salida"));
+
+    closeWindows();
+    tickBoth();
+    EXPECT_EQ(remoteSales(), 1);
+}
+
+TEST_F(Home, TheMenuUploadsTheSalesAndThenDeletesThem)
+{
+    const auto sales = [this] {
+        return station().fendro().scalar("SELECT count(*) FROM cot1 WHERE total > 0");
+    };
+    const auto deleteSales = [this] {
+        ASSERT_TRUE(choose("Configuración/Mantenimiento/Eliminar Operaciones de Ventas"));
+        ASSERT_TRUE(user().answers("¿Desea eliminar", Answer::Yes));
+        ASSERT_TRUE(user().answers("ningún usuario", Answer::Yes));
+        ASSERT_TRUE(user().answers("Eliminadas Satisfactoriamente"));
+    };
+    addPendingSale(station().fendro(), 15);
+    deleteSales();
+    EXPECT_EQ(sales(), 1);
+
+    ASSERT_TRUE(choose("Configuración/Sincronizar Información/Subir Operaciones de Ventas"));
+    ASSERT_TRUE(user().answers("¿Desea Continuar?", Answer::Yes));
+    ASSERT_TRUE(user().answers("¿Desea Continuar?", Answer::Yes));
+    ASSERT_TRUE(user().answers("Actualizadas:1"));
+    deleteSales();
+    EXPECT_EQ(sales(), 0);
+}
+
+TEST_F(Home, AShiftThatIsNotInTheListKeepsTheNumberBefore)
+{
+    for (const auto& [typed, number] : {std::pair{"Vespertino", 2}, {"Nocturno", 2}}) {
+        ASSERT_TRUE(choose("Iniciar/Cambio de turno"));
+        desktop().activeForm()->findChild<QLineEdit*>()->selectAll();
+        user().type(QString(typed) + '\n');
+        EXPECT_THAT(station().fendro().query("SELECT turno, nturno FROM cfg")[0].values,
+                    ElementsAre(typed, number));
+    }
+}
+
+TEST_F(Home, TheOlderPanelAndLoginWorkToo)
+{
+    auto* bar = new botones2(context());
+    bar->setObjectName("botones2");
+    user().run([bar] { bar->dock(); });
+    bool admitted = false;
+    user().run([&] { admitted = passw_bak(context()); });
+    user().type("1024\nalmacen\n4004\n");
+    EXPECT_TRUE(admitted);
+    user().click(widget("botones2.Image3"));
+    EXPECT_TRUE(user().answers("Su cuenta no lo autoriza"));
+
+    station().connection = {};
+    station().settings.cfg_setconinternet = true;
+    user().click(widget("botones2.Image4"));
+    EXPECT_THAT(desktop().window().notice().toStdString(), testing::StartsWith("Sin Conexión."));
+    ASSERT_TRUE(user().answers("Reestablecer la Conexión", Answer::Yes));
+    EXPECT_EQ(station().connection.dbUser, crm.stationAccount().user);
+    EXPECT_EQ(station().connection.dbHost + ':' + station().connection.dbPort, "127.0.0.1:3306");
+}
+
+} // namespace
+} // namespace dolvex
