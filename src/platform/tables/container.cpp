@@ -3,6 +3,7 @@
 #include "platform/system/drives.h"
 #include "platform/system/files.h"
 #include "platform/tables/decimal_sql.h"
+#include "platform/tables/pattern_sql.h"
 #include "platform/tables/sql_errors.h"
 #include "platform/tables/table_definition.h"
 #include "platform/tables/transaction.h"
@@ -65,6 +66,7 @@ Container::Container(const QString& path, int openFlags, const ContainerOptions&
     if (sqlite3_db_readonly(handle(), "main") == 1)
         throw sqlError(SQLITE_READONLY, {}, path, {});
     registerDecimalSql(handle());
+    registerPatternSql(handle());
     runScript("PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY");
 }
 
