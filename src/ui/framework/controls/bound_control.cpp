@@ -2,6 +2,12 @@
 
 namespace dolvex {
 
+bool isUsersMove(Qt::FocusReason reason, const Desktop& desktop)
+{
+    return !desktop.isMovingFocus() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+           && reason != Qt::MenuBarFocusReason;
+}
+
 BoundControl::BoundControl(QWidget& widget, Context& context, ControlSource source)
     : m_widget(widget)
     , m_context(context)
@@ -60,8 +66,7 @@ void BoundControl::valueChosen()
 
 void BoundControl::focusLost(Qt::FocusReason reason)
 {
-    if (m_desktop.isMovingFocus() || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
-        || reason == Qt::MenuBarFocusReason)
+    if (!isUsersMove(reason, m_desktop))
         return;
     perform([this] {
         if (flush())

@@ -8,6 +8,9 @@
 
 namespace dolvex {
 
+/// Whether a control that loses the focus for \a reason has been left, and has not just lent it.
+bool isUsersMove(Qt::FocusReason reason, const Desktop& desktop);
+
 /// A control that shows a source's value and writes the user's changes back.
 ///
 /// It writes only what the user has changed, so that a value shown rounded, or in capitals, stays as stored.

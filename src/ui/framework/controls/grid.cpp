@@ -7,8 +7,12 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <numeric>
+
 namespace dolvex {
 namespace {
+
+constexpr int cellMargins = 12;
 
 std::vector<GridColumn> completed(std::vector<GridColumn> columns, const Table* table)
 {
@@ -39,16 +43,18 @@ kzgrid::kzgrid(Context& context, QString recordSource, std::vector<GridColumn> c
     , m_page(completed(std::move(columns), table()))
     , m_scrollBar(new QScrollBar)
 {
-    m_view = new GridView(m_page, [this](int row) -> GridView::RowColors {
-        if (m_page.rows()[row].recno == anRecnoGrid)
+    m_view = new GridView(m_page, [this](const QModelIndex& cell) -> GridView::RowColors {
+        if (m_page.rows()[cell.row()].recno == anRecnoGrid)
             return {selectedrowforecolor, selectedrowbackcolor};
+        if (const auto own = cell.data(Qt::BackgroundRole).value<QColor>(); own.isValid())
+            return {Qt::black, own};
         return {selrowforecolor, selrowbackcolor};
     });
     m_view->installEventFilter(this);
     m_view->viewport()->installEventFilter(this);
     setFocusProxy(m_view);
     setRowHeight(17);
-    sizeColumns();
+    measureColumns();
 
     // The bar knows only a few hundred rows either way, so its ends stand for the ends of the table.
     connect(m_scrollBar, &QScrollBar::actionTriggered, this, [this] {
@@ -80,28 +86,64 @@ Table* kzgrid::table() const
 
 // Looks
 
-void kzgrid::sizeColumns()
+void kzgrid::measureColumns()
 {
-    QHeaderView& header = *m_view->horizontalHeader();
+    const QHeaderView& header = *m_view->horizontalHeader();
+    m_designedWidths.clear();
     for (int index = 0; index < m_page.columnCount(); ++index) {
         const GridColumn& column = m_page.columns()[index];
-        const int contents = fontMetrics().horizontalAdvance('0') * column.width + 12;
-        header.resizeSection(index, std::max(contents, header.sectionSizeHint(index) + 6));
-        if (column.stretches)
-            header.setSectionResizeMode(index, QHeaderView::Stretch);
+        const int contents = fontMetrics().horizontalAdvance('0') * column.width + cellMargins;
+        m_designedWidths.push_back(std::max(contents, header.sectionSizeHint(index) + 6));
     }
-    m_designedWidth = header.length();
+    fitColumns();
+}
+
+/// A column widens for a number that would not fit. Widths that the user has dragged stay until then.
+void kzgrid::fitColumns()
+{
+    std::vector<int> widths = m_designedWidths;
+    int room = m_view->viewport()->width();
+    int shares = 0;
+    for (int index = 0; index < m_page.columnCount(); ++index) {
+        const int number = fontMetrics().horizontalAdvance(m_page.longestNumber(index)) + cellMargins;
+        widths[index] = std::max(widths[index], number);
+        m_page.columns()[index].stretches ? shares += widths[index] : room -= widths[index];
+    }
+
+    QHeaderView& header = *m_view->horizontalHeader();
+    for (int index = m_page.columnCount() - 1; index >= 0; --index) {
+        if (!m_page.columns()[index].stretches)
+            continue;
+        const int share = widths[index];
+        widths[index] = std::max(room * share / shares, header.sectionSizeHint(index));
+        room -= widths[index];
+        shares -= share;
+    }
+    if (std::exchange(m_fittedWidths, widths) == widths)
+        return;
+    for (int index = 0; index < m_page.columnCount(); ++index)
+        header.resizeSection(index, widths[index]);
+}
+
+void kzgrid::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() != QEvent::FontChange)
+        return;
+    setRowHeight(m_rowHeight);
+    measureColumns();
 }
 
 QSize kzgrid::sizeHint() const
 {
     const int margins =
         m_view->verticalHeader()->width() + m_scrollBar->sizeHint().width() + 2 * frameWidth();
-    return {m_designedWidth + margins, 10 * m_view->verticalHeader()->defaultSectionSize()};
+    return {std::accumulate(m_designedWidths.begin(), m_designedWidths.end(), margins), 10 * m_view->verticalHeader()->defaultSectionSize()};
 }
 
 void kzgrid::setRowHeight(int pixels)
 {
+    m_rowHeight = pixels;
     m_view->setRowHeights(pixels);
 }
 
@@ -124,6 +166,14 @@ void kzgrid::Refresh()
     showCurrentRow();
 }
 
+void kzgrid::showFirstRows()
+{
+    Table* source = table();
+    source ? m_page.showFirst(*source, m_view->capacity()) : m_page.clear();
+    anRecnoGrid = source ? source->recno() : 0;
+    showPage();
+}
+
 void kzgrid::showCurrentRow()
 {
     Table* source = table();
@@ -135,6 +185,7 @@ void kzgrid::showCurrentRow()
 
 void kzgrid::showPage()
 {
+    fitColumns();
     m_view->setCursorCell(m_page.currentRow(), m_column);
     if (m_scrollBar->isSliderDown())
         return;

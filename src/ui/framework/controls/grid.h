@@ -25,11 +25,14 @@ public:
 
     void Refresh() override;
     bool flush() override;
+    /// Goes to the table's first row. After a change of filter this is the cheapest way to show the result.
+    void showFirstRows();
     /// Totals cFieldToSum over the rows that share the current row's key in the table's order. A cursor
     /// without an order is totalled whole.
     virtual void sumcolumn();
 
     const GridPage& page() const { return m_page; }
+    int currentColumn() const { return m_column; }
     void setColumnReadOnly(int column, bool readOnly) { m_page.columns().at(column).readOnly = readOnly; }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool isReadOnly() const { return m_readOnly; }
@@ -58,9 +61,11 @@ protected:
     Table* table() const;
     void hideMarks();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void sizeColumns();
+    void measureColumns();
+    void fitColumns();
     void showCurrentRow();
     void showPage();
     void scrollBy(int rows);
@@ -69,7 +74,8 @@ private:
     bool handleKey(const QKeyEvent& key);
     bool handleNavigationKey(const QKeyEvent& key);
     bool handleEditorKey(const QKeyEvent& key);
-    void handleClick(QPoint position, bool isDouble);
+    void handleClick(const QMouseEvent& click);
+    void leaveCell();
 
     bool canEdit() const;
     void openEditor();
@@ -86,7 +92,9 @@ private:
     Value m_valueBeforeEdit;
     int m_column = 0;
     int m_scrolledTo = 0;
-    int m_designedWidth = 0;
+    int m_rowHeight = 0;
+    std::vector<int> m_designedWidths;
+    std::vector<int> m_fittedWidths;
     bool m_readOnly = false;
     bool m_highlightFollows = false;
 };

@@ -51,16 +51,18 @@ bool kzgrid::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (onRows)
-            handleClick(static_cast<QMouseEvent*>(event)->pos(),
-                        event->type() == QEvent::MouseButtonDblClick);
+            handleClick(static_cast<const QMouseEvent&>(*event));
         return onRows;
     case QEvent::Wheel:
         return onRows && static_cast<QWheelEvent*>(event)->angleDelta().x() == 0
                && QCoreApplication::sendEvent(m_scrollBar, event);
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        if (watched == m_view)
-            alDejandoGrid = event->type() == QEvent::FocusOut && !m_editor;
+        if (watched != m_view)
+            return false;
+        alDejandoGrid = event->type() == QEvent::FocusOut && !m_editor;
+        if (alDejandoGrid && isUsersMove(static_cast<const QFocusEvent&>(*event).reason(), m_desktop))
+            leaveCell();
         return false;
     case QEvent::Resize:
         if (onRows && !m_editor)
@@ -78,6 +80,8 @@ void kzgrid::moveTo(const RowMove& moveRow, int column)
         Table* source = flush() ? table() : nullptr;
         if (!source)
             return;
+        if (moveRow || column != m_column)
+            leaveCell();
         if (!alDejandoGrid)
             anRecnoGrid = 0;
         if (moveRow)
@@ -88,6 +92,12 @@ void kzgrid::moveTo(const RowMove& moveRow, int column)
     });
     perform([this] { showCurrentRow(); });
     m_view->scrollTo(m_page.index(0, m_column));
+}
+
+void kzgrid::leaveCell()
+{
+    if (m_column < m_page.columnCount() && m_page.columns()[m_column].onLeave)
+        perform(m_page.columns()[m_column].onLeave);
 }
 
 bool kzgrid::handleNavigationKey(const QKeyEvent& key)
@@ -150,18 +160,24 @@ bool kzgrid::handleEditorKey(const QKeyEvent& key)
     return handleNavigationKey(key);
 }
 
-void kzgrid::handleClick(QPoint position, bool isDouble)
+void kzgrid::handleClick(const QMouseEvent& click)
 {
-    const QModelIndex cell = m_view->indexAt(position);
+    const QModelIndex cell = m_view->indexAt(click.pos());
     if (!cell.isValid())
         return;
     const qint64 recno = m_page.rows()[cell.row()].recno;
+    const bool isRight = click.button() == Qt::RightButton;
+    const bool isDouble = click.type() == QEvent::MouseButtonDblClick;
+    const QPoint below = m_view->viewport()->mapToGlobal(m_view->visualRect(cell).bottomLeft());
     // Not while Qt is delivering the click: storing the row that is left may have to ask something.
     m_desktop.defer(*this, [=, this] {
         const bool stays = table() && recno == table()->recno();
         moveTo(
             stays ? RowMove() : [recno](Table& table) { table.tryGo(recno); }, cell.column());
-        if (isDouble && canEdit())
+        const auto& onRightClick = m_page.columns()[cell.column()].onRightClick;
+        if (isRight && onRightClick && !m_editor)
+            onRightClick(below);
+        else if (isDouble && canEdit())
             openEditor();
     });
 }
@@ -182,7 +198,7 @@ void kzgrid::openEditor()
         return;
     const GridColumn& column = m_page.columns()[m_column];
     m_editor = new TextBox(m_context, {m_context.station.areas, m_recordSource + '.' + column.field},
-                           {.mask = column.mask});
+                           {.mask = column.mask, .strict = column.strict});
     m_editor->setParent(m_view->viewport());
     m_editor->setGeometry(m_view->visualRect(m_page.index(m_page.currentRow(), m_column)));
     m_editor->onLeave = [this] { flush(); };

@@ -54,6 +54,13 @@ void GridPage::follow(Table& table, int capacity)
     present(table, capacity, std::move(page));
 }
 
+void GridPage::showFirst(Table& table, int capacity)
+{
+    Rows page = table.reader().read(Direction::Forward, nullptr, capacity);
+    page.empty() ? table.goEnd() : table.go(page.front().recno);
+    present(table, capacity, std::move(page), true);
+}
+
 void GridPage::scroll(Table& table, int capacity, int rows)
 {
     if (m_rows.empty() || rows == 0)
@@ -69,14 +76,14 @@ void GridPage::scroll(Table& table, int capacity, int rows)
     present(table, capacity, pageFrom(table, capacity, top ? &*top : nullptr, 0));
 }
 
-void GridPage::present(Table& table, int capacity, Rows rows)
+void GridPage::present(Table& table, int capacity, Rows rows, bool isFirstPage)
 {
     const RowReader& reader = table.reader();
     const bool isFull = std::ssize(rows) == capacity;
     const auto isOnlyBuffered = [&](const Row& row) {
         return table.isAppended() && row.recno == table.recno();
     };
-    m_above = isFull ? reader.count(Direction::Backward,
+    m_above = isFull && !isFirstPage ? reader.count(Direction::Backward,
                                     isOnlyBuffered(rows.front()) ? nullptr : &rows.front(), countedRows)
                      : 0;
     m_below = isFull && !isOnlyBuffered(rows.back())
@@ -90,7 +97,8 @@ void GridPage::present(Table& table, int capacity, Rows rows)
             row = table.row(); // with the buffer's changes
         for (const GridColumn& column : m_columns) {
             const Value value = column.value ? column.value(row) : row[column.field];
-            cells.push_back({textOf(value, column, row), value.isNumber()});
+            cells.push_back({textOf(value, column, row), value.isNumber(),
+ column.background ? column.background(row) : QColor()});
         }
     }
 
@@ -118,6 +126,16 @@ int GridPage::currentRow() const
     return found == m_rows.end() ? -1 : static_cast<int>(found - m_rows.begin());
 }
 
+QString GridPage::longestNumber(int column) const
+{
+    QString longest;
+    for (size_t index = column; index < m_cells.size(); index += m_columns.size()) {
+        if (m_cells[index].isNumber && m_cells[index].text.size() > longest.size())
+            longest = m_cells[index].text;
+    }
+    return longest;
+}
+
 int GridPage::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -135,6 +153,10 @@ QVariant GridPage::data(const QModelIndex& index, int role) const
         return cell.text;
     if (role == Qt::TextAlignmentRole)
         return int(Qt::AlignVCenter | (cell.isNumber ? Qt::AlignRight : Qt::AlignLeft));
+    if (role == Qt::BackgroundRole)
+        return cell.background;
+    if (const auto& tip = m_columns[index.column()].tip; role == Qt::ToolTipRole && tip)
+        return tip(m_rows[index.row()]);
     return {};
 }
 

@@ -4,6 +4,8 @@
 #include "platform/tables/table.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QPoint>
 
 namespace dolvex {
 
@@ -12,13 +14,22 @@ struct GridColumn {
     QString header;                 ///< Empty: the field's caption.
     const char16_t* mask = nullptr; ///< For a number.
     int width = 0;                  ///< In characters. 0: as the field needs.
-    bool stretches = false;         ///< Takes the room that the others leave.
+    bool stretches = false;         ///< Shares the room that the others leave, in proportion to its width.
     bool readOnly = true;
+    bool strict = false; ///< See TextBoxKind.
 
     /// For a column that shows something other than its field.
     std::function<Value(const Row&)> value;
+    /// A light colour, or an invalid one for the usual background.
+    std::function<QColor(const Row&)> background;
+    std::function<QString(const Row&)> tip;
+
     /// Runs when an edit has been written to the field.
     std::function<void()> onEdited;
+    /// Runs when the user leaves a cell of this column, edited or not.
+    std::function<void()> onLeave;
+    /// Runs once the cell is the current one, with the place on the screen for a menu.
+    std::function<void(QPoint)> onRightClick;
 };
 
 /// The rows of a table that fit on the screen, and never more: a grid over any table costs one page.
@@ -36,6 +47,8 @@ public:
 
     /// Reads the page again. If the table's current row is not on it, it turns to a page where it is.
     void follow(Table& table, int capacity);
+    /// Shows the first page and puts the table on its first row, in one pass over the table.
+    void showFirst(Table& table, int capacity);
     /// Turns the page by \a rows without moving the table, or to its very end by ±countedRows or more.
     void scroll(Table& table, int capacity, int rows);
     void clear();
@@ -43,6 +56,8 @@ public:
     const Rows& rows() const { return m_rows; }
     /// The place of the table's current row on the page; -1 when it is not there.
     int currentRow() const;
+    /// The longest number of \a column on this page.
+    QString longestNumber(int column) const;
     int rowsAbove() const { return m_above; }
     int rowsBelow() const { return m_below; }
 
@@ -55,10 +70,11 @@ private:
     struct Cell {
         QString text;
         bool isNumber;
+        QColor background;
     };
 
     Rows pageFrom(Table& table, int capacity, const Row* row, int rowsAbove) const;
-    void present(Table& table, int capacity, Rows rows);
+    void present(Table& table, int capacity, Rows rows, bool isFirstPage = false);
 
     std::vector<GridColumn> m_columns;
     Rows m_rows;

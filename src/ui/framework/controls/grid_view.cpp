@@ -15,7 +15,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const RowColors colors = m_view.m_colors(index.row());
+        const RowColors colors = m_view.m_colors(index);
         const QRect cell = option.rect;
         painter->fillRect(cell, colors.background);
         painter->fillRect(cell.right(), cell.top(), 1, cell.height(), option.palette.midlight());
@@ -42,7 +42,7 @@ private:
     const GridView& m_view;
 };
 
-GridView::GridView(QAbstractItemModel& page, std::function<RowColors(int)> colors)
+GridView::GridView(QAbstractItemModel& page, Coloring colors)
     : m_colors(std::move(colors))
 {
     setModel(&page);

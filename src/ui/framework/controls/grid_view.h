@@ -14,8 +14,10 @@ public:
         QColor background;
     };
 
-    /// \a colors is asked for each row of the page as it is drawn.
-    GridView(QAbstractItemModel& page, std::function<RowColors(int row)> colors);
+    using Coloring = std::function<RowColors(const QModelIndex& cell)>;
+
+    /// \a colors is asked for each cell of the page as it is drawn.
+    GridView(QAbstractItemModel& page, Coloring colors);
 
     /// Never lower than the font needs.
     void setRowHeights(int pixels);
@@ -27,7 +29,7 @@ public:
 private:
     class Painter;
 
-    std::function<RowColors(int row)> m_colors;
+    Coloring m_colors;
     QPoint m_cursor{0, -1};
 };
 

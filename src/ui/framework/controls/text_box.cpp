@@ -11,7 +11,7 @@ namespace {
 
 TextEntry entryFor(const ControlSource& source, const TextBoxKind& kind, const Settings& settings)
 {
-    TextEntry entry{.field = source.field()};
+    TextEntry entry{.field = source.field(), .strict = kind.strict};
     if (kind.calendar == TextBoxKind::Calendar::FromToday)
         entry.field.type = FieldType::Date;
     if (kind.mask && entry.field.isNumeric())

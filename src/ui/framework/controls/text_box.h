@@ -17,6 +17,9 @@ struct TextBoxKind {
     enum class Calendar { None, FromField, FromToday };
 
     const char16_t* mask = nullptr; ///< For a numeric source.
+    /// A number that does not fit is refused whole, on leaving, and not key by key. Otherwise the first
+    /// digits of a bar code would pass for a quantity, and "1O0" for 10.
+    bool strict = false;
     Codes codes = Codes::Free;
     bool leadingZeros = false;
     Calendar calendar = Calendar::None; ///< Opened by a double click.

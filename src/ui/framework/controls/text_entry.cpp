@@ -38,15 +38,18 @@ QString TextEntry::editable(const Value& value) const
                                                               : value.text();
 }
 
+bool TextEntry::fitsAsNumber(const QString& typed) const
+{
+    static const NumberMask anyWhole(u"999999999999999999");
+    static const NumberMask anyNumber(u"999999999999999.99999999");
+    const bool whole = field.type == FieldType::Integer;
+    return (whole ? anyWhole : anyNumber).admits(typed) && (!mask || mask->admits(typed));
+}
+
 std::optional<QString> TextEntry::admitted(const QString& typed) const
 {
-    if (field.isNumeric()) {
-        static const NumberMask anyWhole(u"999999999999999999");
-        static const NumberMask anyNumber(u"999999999999999.99999999");
-        const bool whole = field.type == FieldType::Integer;
-        const bool fits = (whole ? anyWhole : anyNumber).admits(typed) && (!mask || mask->admits(typed));
-        return fits ? std::optional(typed) : std::nullopt;
-    }
+    if (field.isNumeric())
+        return strict || fitsAsNumber(typed) ? std::optional(typed) : std::nullopt;
     if (field.type == FieldType::Date)
         return admittedDate(typed);
     if (longest > 0 && typed.size() > longest)
@@ -56,6 +59,8 @@ std::optional<QString> TextEntry::admitted(const QString& typed) const
 
 std::optional<Value> TextEntry::read(const QString& text) const
 {
+    if (field.isNumeric() && strict && !fitsAsNumber(text.trimmed()))
+        return std::nullopt;
     if (field.isNumeric())
         return isBlank(text) ? Decimal() : Decimal::parse(text);
     if (field.type != FieldType::Date && field.type != FieldType::DateTime)

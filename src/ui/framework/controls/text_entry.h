@@ -11,6 +11,7 @@ struct TextEntry {
     std::optional<NumberMask> mask;
     int longest = 0; ///< For text; 0 sets no limit.
     bool capitals = false;
+    bool strict = false; ///< See TextBoxKind.
 
     QString shown(const Value& value) const;
     /// As it stands in the box while the box has the focus.
@@ -19,6 +20,9 @@ struct TextEntry {
     std::optional<QString> admitted(const QString& typed) const;
     /// Nothing when \a text is no value.
     std::optional<Value> read(const QString& text) const;
+
+private:
+    bool fitsAsNumber(const QString& typed) const;
 };
 
 } // namespace dolvex
