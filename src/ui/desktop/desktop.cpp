@@ -287,7 +287,8 @@ Answer Desktop::ask(const Message& message)
     const auto giveFocusBack = qScopeGuard([&] { moveFocus(focused); });
     box.show();
     moveFocus(&box);
-    waitUntil([&] { return answer.has_value(); });
+    const auto wait = [&] { waitUntil([&] { return answer.has_value(); }); };
+    activeForm() && activeForm()->takesScans ? m_router.shielding(box, wait) : wait();
     return *answer;
 }
 

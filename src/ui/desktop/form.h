@@ -54,6 +54,8 @@ public:
     void placeAt(QPoint position);
     /// Keeps the form in the middle, whatever placeAt() says.
     bool AutoCenter = false;
+    /// A scanner is in use here, whose keys must not answer this form's messages; see ScanShield.
+    bool takesScans = false;
 
     QSize sizeHint() const override;
 

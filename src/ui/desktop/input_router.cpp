@@ -137,7 +137,24 @@ void InputRouter::takeTurn()
     std::deque<KeyStroke>& queued = m_desktop.keyboard().m_queued;
     const KeyStroke stroke = takeFirst(prompting || queued.empty() ? m_typed : queued);
     wake();
-    deliver(stroke);
+    if (!prompting || !m_shield || !m_shield->holdsBack(stroke))
+        deliver(stroke);
+}
+
+void InputRouter::shielding(MessageBox& box, const Guard::Step& wait)
+{
+    // Queued keys mean that the capture goes on behind the message. Anywhere else a late scan could land in
+    // an amount, or press a button.
+    const bool captureGoesOn = !m_desktop.keyboard().m_queued.empty();
+    ScanShield shield(box, captureGoesOn, [this](const KeyStroke& letter) { deliver(letter); });
+    if (captureGoesOn)
+        shield.holdTypedAhead(std::exchange(m_typed, {}));
+
+    const QScopedValueRollback shielded(m_shield, &shield);
+    wait();
+    if (captureGoesOn)
+        m_typed.insert(m_typed.begin(), shield.held().begin(), shield.held().end());
+    wake();
 }
 
 void InputRouter::runDeferred()

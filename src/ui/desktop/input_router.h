@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/desktop/keyboard.h"
+#include "ui/desktop/scan_shield.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -8,6 +8,7 @@
 namespace dolvex {
 
 class Desktop;
+class MessageBox;
 
 /// Decides when each key and click is dealt with, and by whom.
 ///
@@ -27,7 +28,10 @@ public:
     void defer(QWidget& owner, Guard::Step action);
     /// To be called whenever something that had to wait may now have its turn.
     void wake();
-    bool isIdle() const { return !hasTurn(); }
+    bool isIdle() const { return !hasTurn() && !(m_shield && m_shield->isUndecided()); }
+
+    /// Runs \a wait, during which \a box is kept from being answered by a scanner.
+    void shielding(MessageBox& box, const Guard::Step& wait);
 
     /// Looks at the keys typed so far without acting on any, and takes the first Esc out of them.
     bool takeEscape();
@@ -53,6 +57,7 @@ private:
     Desktop& m_desktop;
     std::deque<Deferred> m_deferred;
     std::deque<KeyStroke> m_typed;
+    ScanShield* m_shield = nullptr;
     bool m_awake = false;
     bool m_peeking = false;
 };

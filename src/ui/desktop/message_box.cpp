@@ -72,7 +72,14 @@ QLabel* newText(QString text, int room)
 MessageBox::MessageBox(Message message, QWidget& window)
     : QWidget(&window)
     , m_message(std::move(message))
+    , m_footnote(new QLabel(this))
 {
+    m_footnote->setMargin(10);
+    m_footnote->setAutoFillBackground(true);
+    m_footnote->setBackgroundRole(QPalette::ToolTipBase);
+    m_footnote->setForegroundRole(QPalette::ToolTipText);
+    m_footnote->hide();
+
     setAttribute(Qt::WA_NoMousePropagation);
     setGeometry(window.rect());
     window.installEventFilter(this);
@@ -97,7 +104,14 @@ QWidget* MessageBox::newCard()
     layout->addWidget(newTitle(m_message.caption));
     layout->addLayout(content);
     layout->addLayout(newButtons());
+    layout->addWidget(m_footnote);
     return card;
+}
+
+void MessageBox::setFootnote(const QString& text)
+{
+    m_footnote->setText(text);
+    m_footnote->show();
 }
 
 QLayout* MessageBox::newButtons()

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 
 namespace dolvex {
@@ -17,6 +18,8 @@ public:
     MessageBox(Message message, QWidget& window);
 
     const Message& message() const { return m_message; }
+    /// Adds a line under the text.
+    void setFootnote(const QString& text);
 
 signals:
     void answered(dolvex::Answer answer);
@@ -33,6 +36,7 @@ private:
 
     Message m_message;
     QList<QPushButton*> m_buttons;
+    QLabel* m_footnote;
 };
 
 } // namespace dolvex
