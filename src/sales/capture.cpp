@@ -1,0 +1,120 @@
+#include "sales/capture.h"
+
+#include "platform/tables/transaction.h"
+#include "sales/catalogue.h"
+#include "sales/price_lists.h"
+#include "sales/sale_header.h"
+#include "sales/sale_line.h"
+
+namespace dolvex {
+namespace {
+
+const QString goodsOfSale = "SELECT 1 FROM datcot1 WHERE numcot1 = ? AND trim(servicio) <> '1' AND ";
+
+/// A branch on the border has a rate of its own.
+Decimal taxRate(Station& station, const Row& product)
+{
+    const std::optional<qint64>& nsucursal = station.user.sys_sucursal;
+    const std::optional<Row> branch = nsucursal ? branchWithId(station.fendro(), *nsucursal) : std::nullopt;
+    const Decimal ownRate = branch ? (*branch)["imp1xsuc"].decimal() : Decimal();
+    return ownRate > 0 ? ownRate : product["porciva"].decimal();
+}
+
+/// Null when the product can be sold.
+const char* refusalOf(const Row& product, const Decimal& price)
+{
+    if (price <= 0)
+        return " no tiene asignado un precio de venta. Consulte con el Administrador del Sistema.";
+    if (product["lvigente"] == 0)
+        return " esta marcado en la lista de precios como NO vigente. Consulte con el Administrador del Sistema.";
+    return nullptr;
+}
+
+SaleLine pricedLine(const Row& product, const Price& price, const Decimal& factor, const Decimal& porciva,
+                    const Decimal& quantity)
+{
+    SaleLine line{.precpublico = withTax(price.amount * factor, porciva),
+                  .porciva = porciva,
+                  .porcdesc = std::max(price.porcdesc, Decimal()),
+                  .costo = product["costo"].decimal() * factor,
+                  .costoprom = product["costoprom"].decimal() * factor,
+                  .isService = product["servicio"].integer() >= 1,
+                  .isSingle = product["seriado"] == 1 || isSet(product["llote"])};
+    setQuantity(line, quantity);
+    recompute(line);
+
+    // An "offer" above the normal price is recorded, but the customer pays the normal price.
+    line.porcdesc = price.porcdesc;
+    line.descto = (line.cantprod * line.precpublico).percent(line.porcdesc);
+    return line;
+}
+
+Assignments describing(const Row& product)
+{
+    const auto flag = [](bool set) { return set ? "1" : "0"; };
+    return {
+        {"claveprod", product["nprod"]},
+        {"descprod", product["descrip"]},
+        {"codigo", product["numparte"]},
+        {"ngrupo", product["ngrupo"]},
+        {"nmarca", product["nmarca"]},
+        {"grupo", product["grupo"]},
+        {"marca", product["marca"]},
+        {"unidad", product["nunidad"]},
+        {"seriado", flag(product["seriado"].integer() >= 1)},
+        {"servicio", flag(product["servicio"].integer() >= 1)},
+        {"llote", flag(isSet(product["llote"]))},
+    };
+}
+
+} // namespace
+
+Decimal conversion(Container& fendro, const Row& product, const Row& sale, const Decimal& unknownRate)
+{
+    const Decimal valor_mc = sale["valor_mc"].decimal();
+    if (valor_mc <= 0)
+        return 0;
+    if (product["nmoneda"] == sale["nmoneda"])
+        return 1;
+    return exchangeRate(fendro, product["nmoneda"].integer()).value_or(unknownRate) / valor_mc;
+}
+
+std::optional<qint64> addItem(Station& station, const Row& sale, const Value& key, const Decimal& quantity)
+{
+    Container& fendro = station.fendro();
+    const std::optional<Row> product = findProduct(fendro, key);
+    if (!product)
+        return std::nullopt;
+
+    const Decimal factor = conversion(fendro, *product, sale);
+    const int customerList = tipoprecio(fendro, sale["ncliente"].integer());
+    const Price price = choosePrice(*product, station.settings, customerList, station.clock.today());
+    if (const char* refusal = refusalOf(*product, price.amount * factor)) {
+        station.prompter.tell("El articulo:" + (*product)["descrip"].text().trimmed() + refusal, pointOfSale);
+        return std::nullopt;
+    }
+
+    const qint64 numcot1 = sale["numcot1"].integer();
+    Assignments line = pricedLine(*product, price, factor, taxRate(station, *product), quantity).amounts();
+    std::ranges::move(describing(*product), std::back_inserter(line));
+    line.insert(line.end(), {{"numcot1", numcot1}, {"oferta", price.oferta}});
+
+    Transaction transaction(fendro);
+    const qint64 recno = fendro.insert("datcot1", line);
+    updateTotals(fendro, numcot1);
+    transaction.commit();
+    station.prompter.beep();
+    return recno;
+}
+
+bool checalotes(Container& fendro, qint64 numcot1)
+{
+    return !fendro.query(goodsOfSale + "trim(llote) = '1' AND trim(lote) = ''", {numcot1}).empty();
+}
+
+bool existepartida(Container& fendro, qint64 numcot1, qint64 nCveProd)
+{
+    return !fendro.query(goodsOfSale + "trim(seriado) = '1' AND claveprod = ?", {numcot1, nCveProd}).empty();
+}
+
+} // namespace dolvex

@@ -1,0 +1,95 @@
+#include "sales/profit.h"
+
+#include "base/text.h"
+#include "platform/tables/transaction.h"
+#include "sales/catalogue.h"
+#include "sales/sale_header.h"
+
+namespace dolvex {
+namespace {
+
+struct Sums {
+    Decimal cargo;
+    Decimal descuento;
+    Decimal subtotal;
+    Decimal costos;
+};
+
+Rows linesOf(Container& fendro, qint64 numcot1)
+{
+    return fendro.query("SELECT * FROM datcot1 WHERE numcot1 = ? ORDER BY recno", {numcot1});
+}
+
+void deliver(Container& fendro, const Row& line, const Value& factura)
+{
+    const Decimal quantity = line["cantprod"].decimal();
+    const Decimal before = line["entregados"].decimal();
+    const bool isService = isSet(line["servicio"]);
+    fendro.execute(
+        "UPDATE datcot1 SET factura = ?, pendientes = ?, entregados = ?, aentregar = 0 WHERE recno = ?",
+        {isBlank(line["factura"].text()) ? factura : line["factura"], isService ? 0 : quantity - before,
+         isService ? quantity : before + line["aentregar"].decimal(), line["recno"]});
+}
+
+void add(Sums& sums, const Row& line, const Settings& settings)
+{
+    const Decimal amount = amountWithoutTax(line);
+    if (line["grupo"].text().startsWith("ZZZZY-CARGO"))
+        sums.cargo += amount;
+    if (line["grupo"].text().startsWith("ZZZZZ-DESCUENTO"))
+        sums.descuento += amount;
+    sums.subtotal += amount;
+
+    const bool byAverage = settings.cfg_lcostoprom && line["costoprom"].decimal() > 0;
+    sums.costos += line[byAverage ? "costoprom" : "costo"].decimal() * line["cantprod"].decimal();
+}
+
+} // namespace
+
+Decimal amountWithoutTax(const Row& line)
+{
+    if (!line["puprod"].isEmpty())
+        return line["puprod"].decimal() * line["cantprod"].decimal();
+    // Not the total less `ivaprod`, which calculaiva() may have cleared.
+    return line["totalprod"].decimal() * 100 / (100 + line["porciva"].decimal());
+}
+
+bool calcula(Station& station, qint64 numcot1)
+{
+    station.prompter.notice("Calculando la comisión...");
+    Container& fendro = station.fendro();
+    Transaction transaction(fendro);
+    for (const Row& sale : fendro.query("SELECT factura, porccom FROM cot1 WHERE numcot1 = ?", {numcot1})) {
+        Sums sums;
+        for (const Row& line : linesOf(fendro, numcot1)) {
+            deliver(fendro, line, sale["factura"]);
+            add(sums, line, station.settings);
+        }
+        const Decimal utilbruta = sums.subtotal - sums.costos;
+        const Decimal base = station.settings.cfg_tipocomision == "UTILIDAD BRUTA" ? utilbruta : sums.subtotal;
+        const Decimal comision = base.percent(sale["porccom"].decimal());
+        fendro.execute("UPDATE cot1 SET cargo = ?, descuento = ?, subtotal = ?, costos = ?, utilbruta = ?, "
+                       "comision = ?, utilidad = ? WHERE numcot1 = ?",
+                       {sums.cargo, sums.descuento, sums.subtotal.rounded(2), sums.costos, utilbruta, comision,
+                        utilbruta - comision, numcot1});
+    }
+    transaction.commit();
+    return true;
+}
+
+void calculaiva(Container& fendro, qint64 numcot1, bool lCalculaIva)
+{
+    Transaction transaction(fendro);
+    if (fendro.execute("UPDATE cot1 SET lcalciva = ?1 WHERE numcot1 = ?2 AND lcalciva <> ?1",
+                       {lCalculaIva, numcot1})
+        == 0)
+        return;
+    for (const Row& line : linesOf(fendro, numcot1)) {
+        const Decimal tax = lCalculaIva ? amountWithoutTax(line).percent(line["porciva"].decimal()) : 0;
+        fendro.execute("UPDATE datcot1 SET ivaprod = ? WHERE recno = ?", {tax, line["recno"]});
+    }
+    updateTotals(fendro, numcot1);
+    transaction.commit();
+}
+
+} // namespace dolvex

@@ -1,0 +1,110 @@
+#include "sales/sale_header.h"
+
+#include "base/dates.h"
+#include "sales/catalogue.h"
+#include "sales/sale_states.h"
+
+namespace dolvex {
+namespace {
+
+Assignments generalPublic()
+{
+    return {{"ncliente", 1}, {"numclien", ""}, {"empresa", "PUBLICO EN GENERAL"}};
+}
+
+} // namespace
+
+Assignments newSale(Station& station, qint64 numcot1)
+{
+    const QDateTime now = station.clock.now();
+    Assignments sale{
+        {"numcot1", numcot1},
+        {"fcot1", now.date()},
+        {"hcotiza", timeText(now.time())},
+        {"nrh", station.user.sys_nrh},
+        {"srh", station.user.sys_nombre},
+        {"nsucursal", station.user.sys_sucursal.value_or(0)},
+        {"nturno", station.settings.cfg_nturno},
+        {"turno", station.settings.cfg_turno},
+        {"pedcancel", "0"},
+        {"remcancel", "0"},
+        {"faccancel", "0"},
+    };
+    std::ranges::move(generalPublic(), std::back_inserter(sale));
+    return sale;
+}
+
+bool asksForCurrency(const Settings& settings)
+{
+    return settings.cfg_preguntarxmoneda && !settings.cfg_monedadef;
+}
+
+void chooseCurrency(Currency& currency, const Row& chosen, const Settings& settings)
+{
+    currency.glb_nmoneda = chosen["nmoneda"].integer();
+    currency.glb_desc_m = chosen["desc_m"].text();
+    currency.glb_valor_mc = chosen["valor_m"].decimal();
+    const bool isBase = currency.glb_nmoneda == settings.cfg_nmoneda;
+    currency.glb_lcon_m = isBase ? "0" : "1";
+    if (isBase) {
+        currency.glb_desc_mb = currency.glb_desc_m;
+        currency.glb_valor_mb = currency.glb_valor_mc;
+    }
+}
+
+Assignments currencyFields(const Currency& currency, const Settings& settings)
+{
+    const bool asked = asksForCurrency(settings);
+    const QString unaskedName = settings.cfg_preguntarxmoneda ? QString() : currency.glb_desc_mb;
+    return {
+        {"nmoneda", currency.glb_nmoneda},
+        {"desc_mb", currency.glb_desc_mb},
+        {"valor_mb", currency.glb_valor_mb},
+        {"desc_m", asked ? currency.glb_desc_m : unaskedName},
+        {"valor_mc", asked ? currency.glb_valor_mc : Decimal(1)},
+        {"lcon_m", asked ? currency.glb_lcon_m : "0"},
+    };
+}
+
+Assignments customerFields(Station& station, const Value& customer)
+{
+    const std::optional<Row> found = customer.isNumber() ? customerWithId(station.fendro(), customer.integer())
+                                                         : customerWithKey(station.fendro(), customer.text());
+    if (!found)
+        return generalPublic();
+
+    const Row& row = *found;
+    if (row["lrestringe"].integer() <= 0)
+        return {{"ncliente", row["ncliente"]}, {"numclien", row["numcliente"]}, {"empresa", row["empresa"]}};
+    station.prompter.tell("El cliente:" + row["empresa"].text().trimmed()
+                              + " tiene rstringidas las ventas. Consulte con el Administrador del Sistema.",
+                          pointOfSale);
+    return {};
+}
+
+void updateTotals(Container& fendro, qint64 numcot1)
+{
+    const Row sums = fendro
+                         .query("SELECT decimal_sum(totalprod) AS gross, decimal_sum(ivaprod) AS iva, "
+                                "decimal_sum(suntuario) AS suntuario FROM datcot1 WHERE numcot1 = ?",
+                                {numcot1})
+                         .front();
+    const Decimal gross = sums["gross"].decimal();
+    const Decimal iva = sums["iva"].decimal();
+    const Decimal suntuario = sums["suntuario"].decimal();
+    Values totals{(gross - iva).rounded(2), iva.rounded(2), suntuario, (gross + suntuario).rounded(2)};
+
+    const Rows stored =
+        fendro.query("SELECT subtotal, iva, suntuario, total FROM cot1 WHERE numcot1 = ?", {numcot1});
+    if (stored.empty() || stored.front().values == totals)
+        return;
+    totals.emplace_back(numcot1);
+    fendro.execute("UPDATE cot1 SET subtotal = ?, iva = ?, suntuario = ?, total = ? WHERE numcot1 = ?", totals);
+}
+
+bool isLockedFor(const User& user, const Row& sale)
+{
+    return user.sys_nivusuario > 1 && stateOf(sale) != SaleState::Open;
+}
+
+} // namespace dolvex

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "station/station.h"
+
+/// The header of a sale: how it starts, and its currency, customer and totals.
+namespace dolvex {
+
+/// The caption of the till's messages.
+inline constexpr char pointOfSale[] = "Punto de Venta";
+
+/// An open sale to the general public, by the user and in the shift of \a station, with no currency yet.
+Assignments newSale(Station& station, qint64 numcot1);
+
+/// Whether the cashier is asked for the currency of each sale.
+bool asksForCurrency(const Settings& settings);
+/// Makes the row \a chosen of `tcambio` the currency of the sale being captured.
+void chooseCurrency(Currency& currency, const Row& chosen, const Settings& settings);
+/// The six currency fields of a sale: the chosen currency where the cashier is asked, else the base one.
+Assignments currencyFields(const Currency& currency, const Settings& settings);
+
+/// The fields that give a sale to \a customer, which is an id or a typed key; an unknown one is the general
+/// public. None, after a message, for a customer who may not be sold to.
+Assignments customerFields(Station& station, const Value& customer);
+
+/// Makes the header's totals those of the lines. Each is rounded to the cent from its exact sum, so subtotal
+/// and tax may add up to a cent more or less than the total. Writes nothing when they are right already.
+void updateTotals(Container& fendro, qint64 numcot1);
+
+/// From the accepted split on, only access level 1 may change the lines or the split.
+bool isLockedFor(const User& user, const Row& sale);
+
+} // namespace dolvex

@@ -1,0 +1,108 @@
+#include "sales/sale_line.h"
+
+#include "sales/catalogue.h"
+
+namespace dolvex {
+namespace {
+
+constexpr std::pair<const char*, Decimal SaleLine::*> amountFields[] = {
+    {"cantprod", &SaleLine::cantprod},     {"precpublico", &SaleLine::precpublico},
+    {"porciva", &SaleLine::porciva},       {"porcdesc", &SaleLine::porcdesc},
+    {"porccargo", &SaleLine::porccargo},   {"costo", &SaleLine::costo},
+    {"costoprom", &SaleLine::costoprom},   {"descto", &SaleLine::descto},
+    {"cargo", &SaleLine::cargo},           {"totalprod", &SaleLine::totalprod},
+    {"ivaprod", &SaleLine::ivaprod},       {"costotmp", &SaleLine::costotmp},
+    {"costoptmp", &SaleLine::costoptmp},   {"entregados", &SaleLine::entregados},
+    {"pendientes", &SaleLine::pendientes},
+};
+
+Decimal taxContainedIn(const Decimal& amount, const Decimal& porciva)
+{
+    return amount * porciva / (100 + porciva);
+}
+
+/// Everybody is warned of a price below the cost, and access level 1 may then keep it.
+bool passesCostCheck(const Decimal& price, const SaleLine& line, const User& user, Prompter& prompter)
+{
+    if (price >= line.costo)
+        return true;
+    prompter.tell("A T E N C I O N:  Esta indicando un precio de Venta inferior al Costo del Producto. Solo el "
+                  "Administrador del Sistema puede indicar un precio inferior al costo, consulte al "
+                  "administrador.",
+                  "Discrepancia en Precios");
+    return user.sys_nivusuario <= 1;
+}
+
+bool passesDiscountLimit(const Decimal& porcdesc, const User& user, Prompter& prompter)
+{
+    if (user.sys_nmaxdesc <= 0 || porcdesc <= user.sys_nmaxdesc)
+        return true;
+    prompter.tell("A T E N C I O N:  Esta indicando porcentaje de descuento mayor al permitido.Consulte con el "
+                  "Administrador del Sistema.",
+                  "Porcentaje de descuento no autorizado");
+    return false;
+}
+
+} // namespace
+
+SaleLine SaleLine::of(const Row& line)
+{
+    SaleLine read{.isService = isSet(line["servicio"]),
+                  .isSingle = isSet(line["seriado"]) || isSet(line["llote"])};
+    for (const auto& [field, member] : amountFields)
+        read.*member = line[field].decimal();
+    return read;
+}
+
+Assignments SaleLine::amounts() const
+{
+    Assignments values;
+    for (const auto& [field, member] : amountFields)
+        values.emplace_back(field, this->*member);
+    return values;
+}
+
+void setQuantity(SaleLine& line, const Decimal& quantity)
+{
+    line.cantprod = line.isSingle ? 1 : quantity;
+    line.entregados = line.isService ? line.cantprod : 0;
+    line.pendientes = line.cantprod - line.entregados;
+}
+
+void recompute(SaleLine& line)
+{
+    const Decimal gross = line.cantprod * line.precpublico;
+    line.descto = gross.percent(line.porcdesc);
+    line.cargo = gross.percent(line.porccargo);
+    line.totalprod = gross + line.cargo - line.descto;
+    line.ivaprod = taxContainedIn(line.totalprod, line.porciva);
+    line.costotmp = line.costo * line.cantprod;
+    line.costoptmp = line.costoprom * line.cantprod;
+}
+
+SaleLine afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter)
+{
+    if (typed.amounts() == stored.amounts())
+        return stored;
+
+    if (typed.cantprod != stored.cantprod)
+        setQuantity(typed, typed.cantprod.isZero() ? 1 : typed.cantprod);
+    if (typed.precpublico != stored.precpublico && !passesCostCheck(typed.precpublico, typed, user, prompter))
+        typed.precpublico = stored.precpublico;
+    if (typed.porcdesc != stored.porcdesc && typed.porcdesc > 0) {
+        if (!passesDiscountLimit(typed.porcdesc, user, prompter))
+            return stored;
+        const Decimal discounted = typed.precpublico - typed.precpublico.percent(typed.porcdesc);
+        if (!passesCostCheck(discounted, typed, user, prompter))
+            typed.porcdesc = stored.porcdesc;
+    }
+    recompute(typed);
+    return typed;
+}
+
+bool mayChoosePrice(const User& user)
+{
+    return user.sys_lmodprecio > 1 || user.sys_nivusuario == 1;
+}
+
+} // namespace dolvex

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "base/prompter.h"
+#include "platform/tables/container.h"
+#include "station/state.h"
+
+/// The amounts of one line of a sale, and the rules that an edit of them must pass.
+namespace dolvex {
+
+/// Prices and totals include tax and are never rounded. Costs are without tax.
+struct SaleLine {
+    Decimal cantprod;
+    Decimal precpublico;
+    Decimal porciva;
+    Decimal porcdesc;
+    Decimal porccargo;
+    Decimal costo;
+    Decimal costoprom;
+
+    Decimal descto;
+    Decimal cargo;
+    Decimal totalprod;
+    Decimal ivaprod;
+    Decimal costotmp;
+    Decimal costoptmp;
+    Decimal entregados;
+    Decimal pendientes;
+
+    bool isService = false;
+    bool isSingle = false; ///< It has a serial number or a batch, which stands for one piece.
+
+    static SaleLine of(const Row& line);
+    Assignments amounts() const;
+};
+
+/// Sets the quantity, and with it what is delivered and what is pending.
+void setQuantity(SaleLine& line, const Decimal& quantity);
+/// Discount and charge are both taken on the gross amount, so their order does not matter.
+void recompute(SaleLine& line);
+
+/// What becomes of \a stored when \a user has made \a typed of it. A value beyond the user's rights is
+/// taken back, with a message.
+SaleLine afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter);
+
+/// Whether the price menu opens for \a user.
+bool mayChoosePrice(const User& user);
+
+} // namespace dolvex
