@@ -15,6 +15,11 @@ SaleState stateOf(const Row& sale)
     return sale["lcerrar"].logical() ? SaleState::SplitAccepted : SaleState::Open;
 }
 
+qint64 shownNumber(const Row& sale)
+{
+    return sale[sale["ncot1"].integer() > 0 ? "ncot1" : "numcot1"].integer();
+}
+
 qint64 countPendingSales(Container& fendro)
 {
     return fendro.scalar("SELECT count(*) " + pendingSales).integer();

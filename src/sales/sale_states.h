@@ -13,6 +13,8 @@ enum class SaleState {
 };
 
 SaleState stateOf(const Row& sale);
+/// The number that people know a sale by: the web CRM's once it has one, else the local one.
+qint64 shownNumber(const Row& sale);
 
 /// Neither of these two depends on how many sales the station has uploaded before.
 qint64 countPendingSales(Container& fendro);

@@ -33,6 +33,7 @@ public:
 
     const GridPage& page() const { return m_page; }
     int currentColumn() const { return m_column; }
+    void setCurrentColumn(int column) { m_column = column; }
     void setColumnReadOnly(int column, bool readOnly) { m_page.columns().at(column).readOnly = readOnly; }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool isReadOnly() const { return m_readOnly; }
@@ -59,6 +60,7 @@ public:
 protected:
     /// Null while the record source is not open.
     Table* table() const;
+    GridColumn& column(int index) { return m_page.columns().at(index); }
     void hideMarks();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/desktop/form.h"
+#include "ui/framework/context.h"
+
+/// The small dialogs, all named FRMADMOBS, that edit a field of the current sale.
+namespace dolvex {
+
+/// The customer's key, which the sale takes as it is typed. Not modal.
+std::unique_ptr<Form> asicli(Context& context);
+/// The notes. Not modal.
+std::unique_ptr<Form> admobs(Context& context);
+/// Asks for the cash received, stores it with its change, and answers it.
+Decimal pagos(Context& context);
+
+inline constexpr char16_t paymentMask[] = u"$$$$$$$.$$"; // too short for a bar code
+
+/// Nothing checks that the cash covers the total: the change is then negative.
+void computeChange(Table& sale);
+
+} // namespace dolvex

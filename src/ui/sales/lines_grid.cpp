@@ -1,0 +1,142 @@
+#include "ui/sales/lines_grid.h"
+
+#include "platform/tables/transaction.h"
+#include "sales/capture.h"
+#include "sales/catalogue.h"
+#include "sales/price_lists.h"
+#include "sales/sale_header.h"
+#include "sales/sale_line.h"
+#include "ui/sales/price_menu.h"
+#include "ui/sales/till_controls.h"
+
+#include <QMenu>
+
+namespace dolvex {
+namespace {
+
+enum Column { Code, Group, Description, Quantity, UnitPrice, Charge, Discount, Total, Series, Batch };
+
+QColor offerOr(const Row& line, const QColor& usual)
+{
+    return line["oferta"].logical() ? tint::yellow : usual;
+}
+
+std::vector<GridColumn> columnsFor(const User& user, const Guard::Step& onEdited)
+{
+    const bool mayAdjust = user.sys_lvajust == 1 || user.sys_lvajust == 2;
+    std::vector<GridColumn> columns{
+        {.field = "claveprod", .header = "Código", .width = 5},
+        {.field = "grupo", .header = "Grupo", .width = 9, .stretches = true},
+        {.field = "descprod", .header = "Descripción", .width = 30, .stretches = true},
+        {.field = "cantprod", .header = "Cantidad", .mask = quantityMask, .width = 7, .readOnly = false},
+        {.field = "precpublico", .header = "P.Normal", .mask = u"99,999,999.99", .width = 7, .readOnly = user.sys_lmodprecio != 1},
+        {.field = "porccargo", .header = "% Cargo", .mask = u"99.99", .width = 5, .readOnly = !mayAdjust},
+        {.field = "porcdesc", .header = "% Desc", .mask = u"99.99", .width = 5, .readOnly = !mayAdjust},
+        {.field = "totalprod", .header = "Total", .mask = u"999,999.99", .width = 8},
+        {.field = "series", .header = "Datos particulares\ncomo Serie(s)", .width = 12, .readOnly = false},
+        {.field = "lote", .header = "Lote", .width = 8, .stretches = true, .readOnly = false},
+    };
+    for (GridColumn& column : columns) {
+        column.strict = true;
+        column.onEdited = onEdited;
+    }
+    for (int index = Code; index < Total; ++index)
+        columns[index].background = [](const Row& line) { return offerOr(line, {}); };
+    columns[Total].background = [](const Row& line) { return offerOr(line, tint::grey); };
+    columns[Description].tip = [](const Row& line) { return line["grupo"].text() + " - " + line["marca"].text(); };
+    return columns;
+}
+
+} // namespace
+
+LinesGrid::LinesGrid(Context& context, const Guard::Step& onEdited)
+    : kzgrid(context, "datcot1", columnsFor(context.station.user, onEdited))
+    , m_station(context.station)
+    , m_desktop(context.desktop)
+{
+    setObjectName("kzGrid2");
+    hideMarks();
+    highlightCurrentRow();
+    if (mayChoosePrice(m_station.user)) {
+        column(UnitPrice).onRightClick = [this](QPoint place) { offerPrices(place); };
+        column(UnitPrice).onLeave = [this] { setColumnReadOnly(UnitPrice, true); };
+    }
+}
+
+void LinesGrid::Refresh()
+{
+    Table& sale = m_station.areas.use("cot1");
+    const Filter ofSale{"numcot1 = ?", {sale.eof() ? Value() : sale.get("numcot1")}};
+    if (lines().reader().filter().parameters != ofSale.parameters) {
+        lines().setBuffered(true);
+        lines().setOrder("numcot1");
+        lines().setFilter(ofSale);
+        lines().goTop();
+    }
+    kzgrid::Refresh();
+}
+
+void LinesGrid::unlink()
+{
+    storeEdit();
+    lines().setBuffered(false);
+    lines().setFilter({});
+}
+
+void LinesGrid::storeEdit()
+{
+    Table& line = lines();
+    if (!line.hasChanges())
+        return;
+    const std::optional<Row> stored = line.reader().at(line.recno());
+    if (!stored)
+        return line.revert();
+    line.replace(afterEdit(SaleLine::of(*stored), SaleLine::of(line.row()), m_station.user, m_desktop).amounts());
+
+    Transaction transaction(m_station.fendro());
+    line.commit(OnConflict::Overwrite);
+    updateTotals(m_station.fendro(), line.get("numcot1").integer());
+    transaction.commit();
+}
+
+void LinesGrid::deleteCurrentLine()
+{
+    if (lines().eof())
+        return;
+    const Row line = lines().row();
+    const QString question = QString("Partida seleccionada:\r\r%1-%2\r\r¿Desea eliminar la partida?")
+                                 .arg(line["claveprod"].text(), line["descprod"].text().trimmed());
+    if (!m_desktop.confirm(question, "Eliminar Registro"))
+        return;
+
+    Transaction transaction(m_station.fendro());
+    m_station.fendro().execute("DELETE FROM datcot1 WHERE recno = ?", {line.recno});
+    updateTotals(m_station.fendro(), line["numcot1"].integer());
+    transaction.commit();
+    lines().skip();
+    if (lines().eof())
+        lines().goBottom();
+}
+
+void LinesGrid::offerPrices(QPoint place)
+{
+    setColumnReadOnly(UnitPrice, false);
+    Container& fendro = m_station.fendro();
+    const Value claveprod = lines().get("claveprod");
+    const std::optional<Row> product = productWithId(fendro, claveprod.integer());
+    if (!product)
+        return m_desktop.tell("No se encontró: " + claveprod.text(), {}, Icon::None);
+
+    const Decimal factor = conversion(fendro, *product, m_station.areas.use("cot1").row(), 1);
+    const QStringList entries = priceMenuEntries(*product, factor, m_station.clock.today());
+    if (factor <= 0 || entries.isEmpty())
+        return;
+
+    setFocus(); // the chosen price is typed
+    const QMenu& menu = openPriceMenu(m_desktop, *this, entries, place);
+    // There is no line below the last one to go to, so the way back would end one line too high.
+    if (!lines().reader().next(Direction::Forward, &lines().row()))
+        connect(&menu, &QMenu::triggered, this, [this] { m_desktop.keyboard().queue(Qt::Key_Down); });
+}
+
+} // namespace dolvex

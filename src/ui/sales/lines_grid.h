@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/framework/controls/grid.h"
+
+namespace dolvex {
+
+/// The lines of the sale that is current in `cot1`, editable as far as the user's rights go.
+class LinesGrid : public kzgrid {
+public:
+    /// \a onEdited is to call storeEdit() and show the new totals.
+    LinesGrid(Context& context, const Guard::Step& onEdited);
+
+    void Refresh() override;
+    /// Passes what was typed into the current line through its rules, and stores it with the sale's totals.
+    void storeEdit();
+    /// After asking.
+    void deleteCurrentLine();
+    /// Leaves `datcot1` as the rest of the program expects it: unfiltered and unbuffered.
+    void unlink();
+
+    Table& lines() const { return m_station.areas.use("datcot1"); }
+
+private:
+    void offerPrices(QPoint place);
+
+    Station& m_station;
+    Desktop& m_desktop;
+};
+
+} // namespace dolvex

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/desktop/desktop.h"
+
+class QMenu;
+
+namespace dolvex {
+
+/// Opens the menu `losPrecios` at \a place over \a grid. Choosing a bar runs fkPrecios().
+QMenu& openPriceMenu(Desktop& desktop, QWidget& grid, const QStringList& entries, QPoint place);
+
+/// Types the price of the bar \a mprompt into the cell that has the focus, leaves the line and comes back,
+/// so that the price passes the same rules as a typed one. Closes the menu.
+void fkPrecios(Desktop& desktop, const QString& mprompt);
+
+} // namespace dolvex

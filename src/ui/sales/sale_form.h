@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ui/framework/forms/tabbed_form.h"
+#include "ui/sales/code_entry_dialog.h"
+#include "ui/sales/sale_page.h"
+
+namespace dolvex {
+
+struct SaleOpening {
+    std::optional<qint64> sCveProd; ///< A product to start the first sale with.
+    std::optional<qint64> nNumCot1; ///< A sale to look at.
+    bool sCXC = false;              ///< Asks for the sale's receivables, to which nobody here has the right.
+    bool desdeconta = false;        ///< Only to look: the form starts no sale and moves to no other.
+};
+
+/// The cashier's screen, `frmCotiza`. Its sale is the current row of `cot1`.
+///
+/// Whatever it shows is stored: a line goes to the disk with the sale's totals before it is painted.
+class SaleForm : public kzformtab {
+public:
+    explicit SaleForm(Context& context, const SaleOpening& opening = {});
+
+    /// Starts a sale, and its capture. The sale before stays as it is, open or not.
+    bool cmdNew() override;
+    bool cmdDelete() override;
+    Navigation cmdMoveRecno() override;
+    Navigation cmdGoTop() override;
+    Navigation cmdPrev() override;
+    Navigation cmdNextReg() override;
+    Navigation cmdGoBottom() override;
+    bool save() override;
+
+    void Activate() override;
+    /// Stores the pending edits of line and header, and shows the sale as it is stored.
+    void Refresh() override;
+    bool Release() override;
+
+    /// Past its end when a search has found no sale.
+    Table& sale() const { return station().areas.use("cot1"); }
+
+protected:
+    void Init() override;
+    void Destroy() override;
+    void Unload() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void openOnSale(qint64 numcot1);
+    /// Selects `cot1` for a record command; false when the form is only for looking.
+    bool mayNavigate();
+    void settleEdits();
+    /// Puts the first page in front, with every edit stored. False when there is no sale to act on.
+    bool showSale();
+
+    /// @name What the cashier asks for
+    /// @{
+    SalePage::Actions pageActions();
+    bool fixCurrency();
+    void addByCode();
+    void addByCatalogue();
+    void takeItem(const Item& item);
+    void splitPayment();
+    void print();
+    bool confirmCustomerChange();
+    void lookUpCustomer();
+    void takeCustomer(const Value& nCveCliente);
+    void takeCash();
+    void showDialog(QPointer<Form>& dialog, std::unique_ptr<Form> (*make)(Context&));
+    /// @}
+
+    const SaleOpening m_opening;
+    const bool m_viewOnly;
+    SalePage* m_page = nullptr;
+    QPointer<Form> m_notes;
+    QPointer<Form> m_customerKey;
+};
+
+/// Opens the cashier's screen, and returns when it has been closed.
+void pventa(Context& context, const SaleOpening& opening = {});
+
+} // namespace dolvex

@@ -1,0 +1,170 @@
+// What the buttons and function keys of the sale form do.
+
+#include "sales/capture.h"
+#include "sales/sale_header.h"
+#include "ui/sales/currency_dialog.h"
+#include "ui/sales/customer_lookup.h"
+#include "ui/sales/header_dialogs.h"
+#include "ui/sales/lines_grid.h"
+#include "ui/sales/price_list.h"
+#include "ui/sales/sale_form.h"
+#include "ui/sales/split_dialog.h"
+
+namespace dolvex {
+
+SalePage::Actions SaleForm::pageActions()
+{
+    // A function key may come while the list of sales is in front, or in the middle of an edit.
+    const auto onSale = [this](const Guard::Step& action) -> Guard::Step {
+        return [this, action] {
+            if (showSale())
+                action();
+        };
+    };
+    const auto deleteLine = [this] {
+        m_page->grid().deleteCurrentLine();
+        Refresh();
+        m_page->grid().setFocus();
+    };
+    const auto chooseCustomer = [this] {
+        station().settings.cfg_change ? lookUpCustomer() : showDialog(m_customerKey, asicli);
+    };
+    const auto takeCustomerKey = [this](const QString& key) {
+        if (!sale().eof() && confirmCustomerChange())
+            takeCustomer(key);
+        Refresh();
+    };
+    const auto paymentLeft = [this] {
+        computeChange(sale());
+        Refresh();
+    };
+    return {
+        .newSale = [this] { cmdNew(); },
+        .addByCode = onSale([this] { addByCode(); }),
+        .addByCatalogue = onSale([this] { addByCatalogue(); }),
+        .deleteLine = onSale(deleteLine),
+        .splitPayment = onSale([this] { splitPayment(); }),
+        .print = onSale([this] { print(); }),
+        .chooseCustomer = onSale(chooseCustomer),
+        .lookUpCustomer = onSale([this] { lookUpCustomer(); }),
+        .takeCustomerKey = takeCustomerKey,
+        .takeCash = onSale([this] { takeCash(); }),
+        .editNotes = onSale([this] { showDialog(m_notes, admobs); }),
+        .lineEdited = [this] { Refresh(); },
+        .paymentLeft = paymentLeft,
+    };
+}
+
+// Items
+
+/// Once, before the first item. False when the cashier was asked and chose none.
+bool SaleForm::fixCurrency()
+{
+    if (sale().get("nmoneda").integer() > 0)
+        return true;
+    if (asksForCurrency(station().settings) && !tipomoneda(context()))
+        return false;
+    sale().replace(currencyFields(station().currency, station().settings));
+    sale().commit();
+    return true;
+}
+
+void SaleForm::addByCode()
+{
+    if (!fixCurrency())
+        return;
+    // Over the buttons, where it hides neither the amounts of the lines nor the total.
+    const QPoint corner(geometry().right(), m_page->grid().mapTo(parentWidget(), QPoint()).y());
+    const std::optional<Item> item = lcodigo(context(), corner);
+    if (!item)
+        return m_page->grid().setFocus();
+
+    // The next entry opens through its key and not from here, so that the call stack stays flat.
+    desktop().keyboard().queue(Qt::ALT | Qt::Key_N);
+    takeItem(*item);
+}
+
+void SaleForm::addByCatalogue()
+{
+    if (const std::optional<qint64> nprod = lprods2(context()))
+        takeItem({*nprod});
+    m_page->grid().setFocus();
+}
+
+void SaleForm::takeItem(const Item& item)
+{
+    // A step of its own: after an error, a retry must store this item and not ask for another.
+    std::optional<qint64> line;
+    perform([&] {
+        if (fixCurrency())
+            line = addItem(station(), Row(sale().row()), item.sCveAltaProd, item.nCveAltaProdCant);
+    });
+    if (!line)
+        return;
+    m_page->grid().lines().go(*line);
+    Refresh();
+}
+
+// The customer
+
+bool SaleForm::confirmCustomerChange()
+{
+    return sale().get("ncliente").integer() <= 0
+           || desktop().confirm("Actualmente ya se tiene registrado a un cliente. ¿Desea Cambiarlo?",
+                                "¿Cambiar Cliente?");
+}
+
+void SaleForm::lookUpCustomer()
+{
+    if (!station().settings.cfg_change) {
+        return desktop().tell(
+            "El cliente predeterminado no se puede cambiar. Consulte con el Administrador del Sistema.", pointOfSale);
+    }
+    if (confirmCustomerChange())
+        takeCustomer(clientes(context()).value_or(0));
+}
+
+void SaleForm::takeCustomer(const Value& nCveCliente)
+{
+    if (nCveCliente.isEmpty())
+        return;
+    const Assignments customer = customerFields(station(), nCveCliente);
+    sale().replace(customer);
+    save();
+}
+
+// Payment
+
+void SaleForm::splitPayment()
+{
+    if (!desktop().confirm("Esta seguro de indicar la formas de pago para esta operación?. Al realizar esta "
+                           "acción ya no podrá modificar la operación de venta.",
+                           "Punto de venta"))
+        return;
+    form_pgo(context(), sale().get("numcot1").integer());
+    Refresh();
+}
+
+void SaleForm::takeCash()
+{
+    if (pagos(context()) > 0)
+        computeChange(sale());
+    Refresh();
+}
+
+void SaleForm::print()
+{
+    if (sale().get("empresa").isEmpty())
+        return desktop().tell("Se necesita que primero indique el nombre del cliente.", "Faltan Datos");
+}
+
+void SaleForm::showDialog(QPointer<Form>& dialog, std::unique_ptr<Form> (*make)(Context&))
+{
+    if (dialog && dialog->isOpen())
+        return desktop().activate(*dialog);
+    std::unique_ptr<Form> made = make(context());
+    dialog = made.get();
+    desktop().show(std::move(made));
+}
+
+} // namespace dolvex

@@ -1,0 +1,124 @@
+#include "ui/sales/till_controls.h"
+
+#include "ui/desktop/looks.h"
+
+#include <QHBoxLayout>
+
+namespace dolvex {
+namespace {
+
+constexpr QColor totalGround(0x22, 0x32, 0x46);
+constexpr int amountMargins = 12;
+
+} // namespace
+
+AmountBox::AmountBox(Context& context, ControlSource source, qreal scale, const char16_t* mask)
+    : TextBox(context, std::move(source), {.mask = mask, .strict = true})
+    , m_scale(scale)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    connect(this, &QLineEdit::textEdited, this, &AmountBox::fitFigures);
+}
+
+void AmountBox::showAsTotal()
+{
+    setLocked(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setFrame(false);
+    QPalette colours = palette();
+    for (const QPalette::ColorRole ground : {QPalette::Base, QPalette::Highlight})
+        colours.setColor(ground, totalGround);
+    for (const QPalette::ColorRole figures : {QPalette::Text, QPalette::HighlightedText})
+        colours.setColor(figures, Qt::white);
+    setPalette(colours);
+}
+
+QFont AmountBox::largestFont() const
+{
+    QFont large = parentWidget() ? parentWidget()->font() : QFont();
+    large.setPixelSize(qRound(QFontInfo(large).pixelSize() * m_scale));
+    large.setBold(true);
+    return large;
+}
+
+QSize AmountBox::sizeHint() const
+{
+    const QFontMetrics large(largestFont());
+    return {large.horizontalAdvance("$00,000.00") + amountMargins, large.height() + amountMargins};
+}
+
+void AmountBox::display(const Value& value)
+{
+    TextBox::display(value);
+    fitFigures();
+}
+
+void AmountBox::resizeEvent(QResizeEvent* event)
+{
+    TextBox::resizeEvent(event);
+    fitFigures();
+}
+
+void AmountBox::fitFigures()
+{
+    constexpr int smallest = 8;
+    QFont fitting = largestFont();
+    const int room = width() - amountMargins;
+    if (const int needed = QFontMetrics(fitting).horizontalAdvance(text()); needed > room)
+        fitting.setPixelSize(std::max(fitting.pixelSize() * room / std::max(needed, 1), smallest));
+    if (fitting != font())
+        setFont(fitting);
+}
+
+KeyCaption::KeyCaption(Context& context, const QString& key, const QString& caption, Guard::Step action)
+    : m_desktop(context.desktop)
+    , m_action(std::move(action))
+{
+    auto* keyLabel = new kzlabelinverso(key);
+    keyLabel->setWordWrap(false);
+    makeBold(*keyLabel);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(keyLabel, 0, Qt::AlignVCenter);
+    layout->addWidget(new kzlabel(caption));
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    if (m_action)
+        setCursor(Qt::PointingHandCursor);
+}
+
+void KeyCaption::mousePressEvent(QMouseEvent* event)
+{
+    if (m_action && event->button() == Qt::LeftButton)
+        m_desktop.defer(*this, m_action);
+}
+
+kzcmdbutton* newButton(Context& context, const ButtonFace& face, Guard::Step action)
+{
+    auto* button = new kzcmdbutton(context, face.caption, std::move(action));
+    button->setObjectName(face.member);
+    button->setToolTip(face.tip);
+    if (face.picture)
+        button->setIcon(picture(face.picture));
+    return button;
+}
+
+kzlabel* newCaption(const QString& text)
+{
+    auto* caption = new kzlabel(text);
+    QPalette colours = caption->palette();
+    QColor faint = colours.color(QPalette::WindowText);
+    faint.setAlphaF(0.65F);
+    colours.setColor(QPalette::WindowText, faint);
+    caption->setPalette(colours);
+    return caption;
+}
+
+void makeBold(QWidget& widget)
+{
+    QFont bold; // nothing else is set, so the size still follows the form's
+    bold.setBold(true);
+    widget.setFont(bold);
+}
+
+} // namespace dolvex
