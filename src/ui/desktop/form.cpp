@@ -84,7 +84,8 @@ bool Form::flushActiveControl()
 void Form::placeAt(QPoint position)
 {
     m_place = position;
-    move(position);
+    if (!isMaximized()) // moving a window takes that state from it
+        move(position);
 }
 
 QSize Form::sizeHint() const
