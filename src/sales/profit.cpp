@@ -66,12 +66,13 @@ bool calcula(Station& station, qint64 numcot1)
             add(sums, line, station.settings);
         }
         const Decimal utilbruta = sums.subtotal - sums.costos;
-        const Decimal base = station.settings.cfg_tipocomision == "UTILIDAD BRUTA" ? utilbruta : sums.subtotal;
+        const Decimal base =
+            station.settings.cfg_tipocomision == "UTILIDAD BRUTA" ? utilbruta : sums.subtotal;
         const Decimal comision = base.percent(sale["porccom"].decimal());
         fendro.execute("UPDATE cot1 SET cargo = ?, descuento = ?, subtotal = ?, costos = ?, utilbruta = ?, "
                        "comision = ?, utilidad = ? WHERE numcot1 = ?",
-                       {sums.cargo, sums.descuento, sums.subtotal.rounded(2), sums.costos, utilbruta, comision,
-                        utilbruta - comision, numcot1});
+                       {sums.cargo, sums.descuento, sums.subtotal.rounded(2), sums.costos, utilbruta,
+                        comision, utilbruta - comision, numcot1});
     }
     transaction.commit();
     return true;

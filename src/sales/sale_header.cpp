@@ -68,8 +68,9 @@ Assignments currencyFields(const Currency& currency, const Settings& settings)
 
 Assignments customerFields(Station& station, const Value& customer)
 {
-    const std::optional<Row> found = customer.isNumber() ? customerWithId(station.fendro(), customer.integer())
-                                                         : customerWithKey(station.fendro(), customer.text());
+    const std::optional<Row> found = customer.isNumber()
+                                         ? customerWithId(station.fendro(), customer.integer())
+                                         : customerWithKey(station.fendro(), customer.text());
     if (!found)
         return generalPublic();
 
@@ -99,7 +100,8 @@ void updateTotals(Container& fendro, qint64 numcot1)
     if (stored.empty() || stored.front().values == totals)
         return;
     totals.emplace_back(numcot1);
-    fendro.execute("UPDATE cot1 SET subtotal = ?, iva = ?, suntuario = ?, total = ? WHERE numcot1 = ?", totals);
+    fendro.execute("UPDATE cot1 SET subtotal = ?, iva = ?, suntuario = ?, total = ? WHERE numcot1 = ?",
+                   totals);
 }
 
 bool isLockedFor(const User& user, const Row& sale)

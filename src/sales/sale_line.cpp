@@ -26,10 +26,11 @@ bool passesCostCheck(const Decimal& price, const SaleLine& line, const User& use
 {
     if (price >= line.costo)
         return true;
-    prompter.tell("A T E N C I O N:  Esta indicando un precio de Venta inferior al Costo del Producto. Solo el "
-                  "Administrador del Sistema puede indicar un precio inferior al costo, consulte al "
-                  "administrador.",
-                  "Discrepancia en Precios");
+    prompter.tell(
+        "A T E N C I O N:  Esta indicando un precio de Venta inferior al Costo del Producto. Solo el "
+        "Administrador del Sistema puede indicar un precio inferior al costo, consulte al "
+        "administrador.",
+        "Discrepancia en Precios");
     return user.sys_nivusuario <= 1;
 }
 
@@ -37,9 +38,10 @@ bool passesDiscountLimit(const Decimal& porcdesc, const User& user, Prompter& pr
 {
     if (user.sys_nmaxdesc <= 0 || porcdesc <= user.sys_nmaxdesc)
         return true;
-    prompter.tell("A T E N C I O N:  Esta indicando porcentaje de descuento mayor al permitido.Consulte con el "
-                  "Administrador del Sistema.",
-                  "Porcentaje de descuento no autorizado");
+    prompter.tell(
+        "A T E N C I O N:  Esta indicando porcentaje de descuento mayor al permitido.Consulte con el "
+        "Administrador del Sistema.",
+        "Porcentaje de descuento no autorizado");
     return false;
 }
 

@@ -36,8 +36,9 @@ std::optional<QString> splitObjection(Container& fendro, qint64 numcot1, const D
 {
     const Row split =
         fendro
-            .query("SELECT decimal_sum(importe) AS sum, min(importe) AS least FROM frm_pgo2 WHERE numcot1 = ?",
-                   {numcot1})
+            .query(
+                "SELECT decimal_sum(importe) AS sum, min(importe) AS least FROM frm_pgo2 WHERE numcot1 = ?",
+                {numcot1})
             .front();
     if (split["sum"].decimal().rounded(2) != total.rounded(2))
         return "La suma de los importes no es igual al Total de la Venta.";

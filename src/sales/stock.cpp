@@ -9,9 +9,10 @@ bool confirmStockQuery(Station& station, const Row& product)
 {
     Prompter& prompter = station.prompter;
     if (!station.connection.lconconexioninternet) {
-        prompter.tell("El sistema ha detectado que no cuenta con salida a Internet. La consulta de existencias "
-                      "no puede llevarse a cabo.",
-                      pointOfSale);
+        prompter.tell(
+            "El sistema ha detectado que no cuenta con salida a Internet. La consulta de existencias "
+            "no puede llevarse a cabo.",
+            pointOfSale);
         return false;
     }
     const QString question =

@@ -29,7 +29,8 @@ void openShop(Station& station)
         UPDATE productos SET publico6 = 80, lactivo6 = '1' WHERE nprod = 3;
         COMMIT)");
 
-    station.user = {.sys_nombre = "María", .sys_nivusuario = 3, .sys_lcotiza = 1, .sys_sucursal = 1, .sys_nrh = 7};
+    station.user = {
+        .sys_nombre = "María", .sys_nivusuario = 3, .sys_lcotiza = 1, .sys_sucursal = 1, .sys_nrh = 7};
     station.settings.cfg_nmoneda = 1;
     station.settings.cfg_nturno = 1;
     station.settings.cfg_turno = "Matutino";

@@ -67,7 +67,8 @@ Container::Container(const QString& path, int openFlags, const ContainerOptions&
         throw sqlError(SQLITE_READONLY, {}, path, {});
     registerDecimalSql(handle());
     registerPatternSql(handle());
-    // The cache may grow to 64 MiB, so that a search of a large catalogue does not read it again at every key.
+    // The cache may grow to 64 MiB, so that a search of a large catalogue does not read it again at every
+    // key.
     runScript("PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536");
 }
 

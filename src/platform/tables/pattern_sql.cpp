@@ -111,8 +111,9 @@ void beginsLike(sqlite3_context* context, int, sqlite3_value** arguments)
 
 void registerPatternSql(sqlite3* connection)
 {
-    sqlite3_create_function(connection, "begins_like", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                            nullptr, beginsLike, nullptr, nullptr);
+    sqlite3_create_function(connection, "begins_like", 2,
+                            SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr, beginsLike,
+                            nullptr, nullptr);
 }
 
 } // namespace dolvex

@@ -16,7 +16,8 @@ public:
     explicit CodeEntryDialog(Context& context)
         : SaleDialog(context, "FRMLISTAPRECIOS", "Alta de Partida por Código o Nº de Parte")
         , m_codeBox(new kztextbox(context, ControlSource(m_code)))
-        , m_quantityBox(new TextBox(context, ControlSource(m_quantity), {.mask = quantityMask, .strict = true}))
+        , m_quantityBox(
+              new TextBox(context, ControlSource(m_quantity), {.mask = quantityMask, .strict = true}))
     {
         takesScans = true;
         m_codeBox->setToolTip("Escriba el código del producto o su Nº de Parte y oprima ENTER.");

@@ -26,8 +26,9 @@ Lookup customerLookup()
                     {.field = "tel1", .header = "Teléfono", .width = 14}},
         .background = restriction,
         .cancellingColumns = 5,
-        .instructions = "Para buscar algún dato, seleccione el campo de búsqueda por el cual desea encontrarlo, "
-                        "e ingrese la información en el Campo de la Izquierda de acuerdo a su Selección",
+        .instructions =
+            "Para buscar algún dato, seleccione el campo de búsqueda por el cual desea encontrarlo, "
+            "e ingrese la información en el Campo de la Izquierda de acuerdo a su Selección",
     };
 }
 

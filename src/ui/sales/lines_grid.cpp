@@ -9,8 +9,6 @@
 #include "ui/sales/price_menu.h"
 #include "ui/sales/till_controls.h"
 
-#include <QMenu>
-
 namespace dolvex {
 namespace {
 
@@ -26,15 +24,19 @@ std::vector<GridColumn> columnsFor(const User& user, const Guard::Step& onEdited
     const bool mayAdjust = user.sys_lvajust == 1 || user.sys_lvajust == 2;
     std::vector<GridColumn> columns{
         {.field = "claveprod", .header = "Código", .width = 5},
-        {.field = "grupo", .header = "Grupo", .width = 9, .stretches = true},
+        {.field = "grupo", .header = "Grupo", .width = 10, .stretches = true},
         {.field = "descprod", .header = "Descripción", .width = 30, .stretches = true},
-        {.field = "cantprod", .header = "Cantidad", .mask = quantityMask, .width = 7, .readOnly = false},
-        {.field = "precpublico", .header = "P.Normal", .mask = u"99,999,999.99", .width = 7, .readOnly = user.sys_lmodprecio != 1},
+        {.field = "cantprod", .header = "Cantidad", .mask = quantityMask, .width = 6, .readOnly = false},
+        {.field = "precpublico",
+         .header = "P.Normal",
+         .mask = u"99,999,999.99",
+         .width = 7,
+         .readOnly = user.sys_lmodprecio != 1},
         {.field = "porccargo", .header = "% Cargo", .mask = u"99.99", .width = 5, .readOnly = !mayAdjust},
         {.field = "porcdesc", .header = "% Desc", .mask = u"99.99", .width = 5, .readOnly = !mayAdjust},
         {.field = "totalprod", .header = "Total", .mask = u"999,999.99", .width = 8},
         {.field = "series", .header = "Datos particulares\ncomo Serie(s)", .width = 12, .readOnly = false},
-        {.field = "lote", .header = "Lote", .width = 8, .stretches = true, .readOnly = false},
+        {.field = "lote", .header = "Lote", .width = 6, .stretches = true, .readOnly = false},
     };
     for (GridColumn& column : columns) {
         column.strict = true;
@@ -43,7 +45,9 @@ std::vector<GridColumn> columnsFor(const User& user, const Guard::Step& onEdited
     for (int index = Code; index < Total; ++index)
         columns[index].background = [](const Row& line) { return offerOr(line, {}); };
     columns[Total].background = [](const Row& line) { return offerOr(line, tint::grey); };
-    columns[Description].tip = [](const Row& line) { return line["grupo"].text() + " - " + line["marca"].text(); };
+    columns[Description].tip = [](const Row& line) {
+        return line["grupo"].text() + " - " + line["marca"].text();
+    };
     return columns;
 }
 
@@ -91,7 +95,8 @@ void LinesGrid::storeEdit()
     const std::optional<Row> stored = line.reader().at(line.recno());
     if (!stored)
         return line.revert();
-    line.replace(afterEdit(SaleLine::of(*stored), SaleLine::of(line.row()), m_station.user, m_desktop).amounts());
+    line.replace(
+        afterEdit(SaleLine::of(*stored), SaleLine::of(line.row()), m_station.user, m_desktop).amounts());
 
     Transaction transaction(m_station.fendro());
     line.commit(OnConflict::Overwrite);
@@ -133,10 +138,7 @@ void LinesGrid::offerPrices(QPoint place)
         return;
 
     setFocus(); // the chosen price is typed
-    const QMenu& menu = openPriceMenu(m_desktop, *this, entries, place);
-    // There is no line below the last one to go to, so the way back would end one line too high.
-    if (!lines().reader().next(Direction::Forward, &lines().row()))
-        connect(&menu, &QMenu::triggered, this, [this] { m_desktop.keyboard().queue(Qt::Key_Down); });
+    openPriceMenu(m_desktop, entries, place, !lines().reader().next(Direction::Forward, &lines().row()));
 }
 
 } // namespace dolvex

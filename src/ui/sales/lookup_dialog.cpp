@@ -46,7 +46,7 @@ LookupDialog::LookupDialog(Context& context, Lookup lookup)
     layout->addWidget(m_grid, 1);
     layout->addLayout(newButtonRow());
     resize(m_grid->sizeHint().width() + 40, 520);
-    setTabOrder(m_searchBox, m_grid);
+    setTabOrder(m_searchBox, m_grid->focusProxy());
 }
 
 void LookupDialog::buildSearchRow()
@@ -81,7 +81,8 @@ QLayout* LookupDialog::newButtonRow()
     row->addWidget(new KeyCaption(context(), "F1", "Agregar a Venta"));
     row->addStretch();
     row->addWidget(newButton(
-        context(), {"Kzcmdbutton1", "&Aceptar", "button_ok", "Cierra la forma aceptando la selección."}, accept));
+        context(), {"Kzcmdbutton1", "&Aceptar", "button_ok", "Cierra la forma aceptando la selección."},
+        accept));
     row->addWidget(newButton(context(), {"Kzcmdbutton2", "&Cancelar", "button_cancel", "Cierra la forma"},
                              [this] { Release(); }));
     return row;

@@ -19,7 +19,9 @@ Lookup productLookup(const Station& station)
     const auto normal = [](const Row& product) {
         return withTax(product["publico"].decimal(), product["porciva"].decimal());
     };
-    const auto offer = [today = station.clock.today()](const Row& product) { return offerPrice(product, today); };
+    const auto offer = [today = station.clock.today()](const Row& product) {
+        return offerPrice(product, today);
+    };
 
     Lookup lookup{
         .windowName = "FRMLISTAPRECIOS",
@@ -27,7 +29,10 @@ Lookup productLookup(const Station& station)
         .table = "productos",
         .idField = "nprod",
         .listed = currentProducts(),
-        .searchFields = {{"Descripción", "descrip"}, {"Nº de Parte", "numparte"}, {"Grupo", "grupo"}, {"Marca", "marca"}},
+        .searchFields = {{"Descripción", "descrip"},
+                         {"Nº de Parte", "numparte"},
+                         {"Grupo", "grupo"},
+                         {"Marca", "marca"}},
         .columns = {{.field = "numparte", .header = "Nº de Parte", .width = 13},
                     {.field = "descrip", .header = "Descripción", .width = 38, .stretches = true},
                     {.header = "P.Normal", .mask = moneyMask, .width = 10, .value = normal},
@@ -36,14 +41,16 @@ Lookup productLookup(const Station& station)
                     {.field = "marca", .header = "Marca", .width = 14, .stretches = true}},
         .background = [offer](const Row& product) { return offer(product) > 0 ? tint::yellow : Qt::white; },
         .cancellingColumns = 2,
-        .instructions = "La lista de Precios ya esta Actualizada. Para buscar un producto, seleccione el campo de "
-                        "búsqueda por el cual desea encontrarlo, e ingrese la información en el Campo de la "
-                        "Izquierda de acuerdo a su Selección",
+        .instructions =
+            "La lista de Precios ya esta Actualizada. Para buscar un producto, seleccione el campo de "
+            "búsqueda por el cual desea encontrarlo, e ingrese la información en el Campo de la "
+            "Izquierda de acuerdo a su Selección",
     };
     if (station.settings.cfg_sustancia) {
         lookup.searchFields.push_back({"Sustancia Activa", "sustancia"});
-        lookup.columns.insert(lookup.columns.begin() + 2,
-                              {.field = "sustancia", .header = "Sust.Activa", .width = 14, .stretches = true});
+        lookup.columns.insert(
+            lookup.columns.begin() + 2,
+            {.field = "sustancia", .header = "Sust.Activa", .width = 14, .stretches = true});
     }
     return lookup;
 }

@@ -9,15 +9,19 @@ constexpr char menuName[] = "losPrecios";
 
 } // namespace
 
-QMenu& openPriceMenu(Desktop& desktop, QWidget& grid, const QStringList& entries, QPoint place)
+void openPriceMenu(Desktop& desktop, const QStringList& entries, QPoint place, bool onLastLine)
 {
-    auto* menu = new QMenu(&grid);
+    auto* menu = new QMenu(&desktop.window());
     menu->setObjectName(menuName);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const QString& entry : entries)
-        menu->addAction(entry, menu, [&desktop, entry] { fkPrecios(desktop, entry); });
+    for (const QString& entry : entries) {
+        menu->addAction(entry, menu, [=, &desktop] {
+            fkPrecios(desktop, entry);
+            if (onLastLine) // there was no line below to go to, so the way back has ended one too high
+                desktop.keyboard().queue(Qt::Key_Down);
+        });
+    }
     menu->popup(place);
-    return *menu;
 }
 
 void fkPrecios(Desktop& desktop, const QString& mprompt)

@@ -2,12 +2,10 @@
 
 #include "ui/desktop/desktop.h"
 
-class QMenu;
-
 namespace dolvex {
 
-/// Opens the menu `losPrecios` at \a place over \a grid. Choosing a bar runs fkPrecios().
-QMenu& openPriceMenu(Desktop& desktop, QWidget& grid, const QStringList& entries, QPoint place);
+/// Opens the menu `losPrecios` at \a place. Choosing a bar runs fkPrecios().
+void openPriceMenu(Desktop& desktop, const QStringList& entries, QPoint place, bool onLastLine);
 
 /// Types the price of the bar \a mprompt into the cell that has the focus, leaves the line and comes back,
 /// so that the price passes the same rules as a typed one. Closes the menu.

@@ -22,12 +22,14 @@ SaleForm::SaleForm(Context& context, const SaleOpening& opening)
 {
     setObjectName("frmCotiza");
     setTitleButtons(Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    setMinimumSize(640, 590);
+    resize(980, 620);
     setWindowState(Qt::WindowMaximized);
     ctoolbar = true;
     takesScans = true;
     indiceactual = "cotserv2";
 
-    body()->layout()->setContentsMargins(2, 4, 2, 2);
+    body()->layout()->setContentsMargins(0, 4, 0, 0);
     pages().setTabText(0, "Datos de la Operación");
     pages().setTabText(1, "Lista de Operaciones");
     m_page = new SalePage(context, pageActions());
@@ -72,11 +74,13 @@ void SaleForm::Init()
         return;
 
     sale().goEnd(); // so that no earlier sale is shown, and totalled, on the way
-    if (cmdNew() && m_opening.sCveProd) {
+    startSale();
+    if (m_opening.sCveProd) {
         desktop().notice("Procesando...");
         takeItem({*m_opening.sCveProd});
         desktop().clearNotice();
     }
+    queueCodeEntry();
 }
 
 void SaleForm::openOnSale(qint64 numcot1)
@@ -172,6 +176,13 @@ bool SaleForm::cmdNew()
 {
     if (!mayNavigate())
         return false;
+    startSale();
+    queueCodeEntry();
+    return true;
+}
+
+void SaleForm::startSale()
+{
     if (!save()) // the user has been told, and it must not hold up the next customer
         sale().revert();
 
@@ -181,8 +192,6 @@ bool SaleForm::cmdNew()
     pages().setCurrentIndex(0);
     Refresh();
     Activate();
-    desktop().keyboard().queue(Qt::ALT | Qt::Key_N);
-    return true;
 }
 
 bool SaleForm::mayNavigate()

@@ -48,6 +48,7 @@ private:
     void openOnSale(qint64 numcot1);
     /// Selects `cot1` for a record command; false when the form is only for looking.
     bool mayNavigate();
+    void startSale();
     void settleEdits();
     /// Puts the first page in front, with every edit stored. False when there is no sale to act on.
     bool showSale();
@@ -56,6 +57,7 @@ private:
     /// @{
     SalePage::Actions pageActions();
     bool fixCurrency();
+    void queueCodeEntry();
     void addByCode();
     void addByCatalogue();
     void takeItem(const Item& item);

@@ -69,18 +69,22 @@ bool SaleForm::fixCurrency()
     return true;
 }
 
+/// Through its key and not by a call, so that the stack stays flat however long the capture goes on.
+void SaleForm::queueCodeEntry()
+{
+    desktop().keyboard().queue(Qt::ALT | Qt::Key_N);
+}
+
 void SaleForm::addByCode()
 {
     if (!fixCurrency())
         return;
     // Over the buttons, where it hides neither the amounts of the lines nor the total.
-    const QPoint corner(geometry().right(), m_page->grid().mapTo(parentWidget(), QPoint()).y());
+    const QPoint corner = m_page->mapTo(parentWidget(), QPoint(m_page->width(), m_page->grid().y()));
     const std::optional<Item> item = lcodigo(context(), corner);
     if (!item)
         return m_page->grid().setFocus();
-
-    // The next entry opens through its key and not from here, so that the call stack stays flat.
-    desktop().keyboard().queue(Qt::ALT | Qt::Key_N);
+    queueCodeEntry();
     takeItem(*item);
 }
 
@@ -118,7 +122,8 @@ void SaleForm::lookUpCustomer()
 {
     if (!station().settings.cfg_change) {
         return desktop().tell(
-            "El cliente predeterminado no se puede cambiar. Consulte con el Administrador del Sistema.", pointOfSale);
+            "El cliente predeterminado no se puede cambiar. Consulte con el Administrador del Sistema.",
+            pointOfSale);
     }
     if (confirmCustomerChange())
         takeCustomer(clientes(context()).value_or(0));

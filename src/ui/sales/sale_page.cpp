@@ -24,10 +24,12 @@ QWidget* captioned(const QString& caption, std::initializer_list<std::pair<QWidg
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins({});
     layout->setSpacing(0);
-    layout->addWidget(newCaption(caption));
+    kzlabel* label = newCaption(caption);
+    label->setIndent(2); // as far as a box indents its text
+    layout->addWidget(label);
     auto* row = new QHBoxLayout;
     row->setSpacing(4);
-    layout->addLayout(row);
+    layout->addLayout(row, 1);
     for (const auto& [box, stretch] : boxes)
         row->addWidget(box, stretch);
     return group;
@@ -42,7 +44,7 @@ SalePage::SalePage(Context& context, Actions actions)
     , m_lockable{m_grid}
 {
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(6, 6, 6, 4);
+    layout->setContentsMargins(4, 6, 4, 4);
     layout->addWidget(m_grid, 1, 0); // first, so that it is where the focus starts
     layout->addWidget(newColumn(), 1, 1);
     layout->addWidget(newBand(), 0, 0, 1, 2);
@@ -109,8 +111,9 @@ QWidget* SalePage::newCustomerRow()
     TextBox* name = newReadout(saleField("empresa"));
     name->setToolTip("Nombre del Cliente");
     makeBold(*name);
-    kzcmdbutton* catalogue = newButton(
-        m_context, {"Kzcmdbutton16", "", "tb_busca", "Selecciona un cliente del catálogo"}, m_actions.lookUpCustomer);
+    kzcmdbutton* catalogue =
+        newButton(m_context, {"Kzcmdbutton16", "", "tb_busca", "Selecciona un cliente del catálogo"},
+                  m_actions.lookUpCustomer);
     catalogue->setFocusPolicy(Qt::NoFocus);
     return captioned("Cliente", {{key, 1}, {catalogue, 0}, {name, 3}});
 }
@@ -142,9 +145,12 @@ QWidget* SalePage::newColumn()
 void SalePage::addButtons(QBoxLayout& column)
 {
     const std::pair<ButtonFace, Guard::Step> buttons[] = {
-        {{"Kzcmdbutton15", "&Nueva", "venta_codigo", "Agrega una partida por código ALT+N"}, m_actions.addByCode},
-        {{"Kzcmdbutton4", "Agr&egar por catálogo", "venta_catalogo", "Agrega una partida"}, m_actions.addByCatalogue},
-        {{"Kzcmdbutton5", "&Quitar partida", "venta_quitar", "Elimina la partida seleccionada"}, m_actions.deleteLine},
+        {{"Kzcmdbutton15", "&Nueva", "venta_codigo", "Agrega una partida por código ALT+N"},
+         m_actions.addByCode},
+        {{"Kzcmdbutton4", "Agr&egar por catálogo", "venta_catalogo", "Agrega una partida"},
+         m_actions.addByCatalogue},
+        {{"Kzcmdbutton5", "&Quitar partida", "venta_quitar", "Elimina la partida seleccionada"},
+         m_actions.deleteLine},
         {{"Kzcmdbutton2", "&Formas de Pago", "venta_formas"}, m_actions.splitPayment},
     };
     for (const auto& [face, action] : buttons) {
@@ -184,7 +190,8 @@ void SalePage::addAmounts(QBoxLayout& column)
     auto* change = new AmountBox(m_context, saleField("cambio"), 1.8);
     change->setToolTip("Cambio a regresar al cliente");
 
-    const std::pair<const char*, AmountBox*> amounts[] = {{"TOTAL", m_total}, {"P A G O", m_payment}, {"CAMBIO", change}};
+    const std::pair<const char*, AmountBox*> amounts[] = {
+        {"TOTAL", m_total}, {"P A G O", m_payment}, {"CAMBIO", change}};
     for (const auto& [caption, box] : amounts) {
         kzlabel* label = newCaption(caption);
         makeBold(*label);

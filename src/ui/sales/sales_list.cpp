@@ -58,7 +58,9 @@ void addSalesListTools(kzformtab& form)
     kind->setToolTip("Seleccione el tipo de documento a buscar");
     auto* number = new TextBox(context, ControlSource::own(0), {.mask = u"999999999999999999"});
     number->setToolTip("Escriba el Nº del documento a localizar y oprima [ENTER]");
-    number->onLeave = [=, &form] { findSale(form, *number, kind->currentIndex() == 0 ? "ncot1" : "numcot1"); };
+    number->onLeave = [=, &form] {
+        findSale(form, *number, kind->currentIndex() == 0 ? "ncot1" : "numcot1");
+    };
 
     auto* row = new QHBoxLayout;
     form.listLayout().insertLayout(0, row);

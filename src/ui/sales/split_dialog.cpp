@@ -28,15 +28,16 @@ public:
         Table& split = station().areas.current();
         split.setOrder("numcot1");
         split.setFilter({"numcot1 = ?", {m_numcot1}});
-        m_grid = new kzgridcxc(context, "frm_pgo2",
-                               {{.field = "formas", .header = "FORMA DE PAGO", .width = 30, .stretches = true},
-                                {.field = "importe",
-                                 .header = "IMPORTE",
-                                 .mask = u"999,999,999.99",
-                                 .width = 16,
-                                 .readOnly = false,
-                                 .strict = true,
-                                 .onEdited = [this] { Refresh(); }}});
+        m_grid =
+            new kzgridcxc(context, "frm_pgo2",
+                          {{.field = "formas", .header = "FORMA DE PAGO", .width = 30, .stretches = true},
+                           {.field = "importe",
+                            .header = "IMPORTE",
+                            .mask = u"999,999,999.99",
+                            .width = 16,
+                            .readOnly = false,
+                            .strict = true,
+                            .onEdited = [this] { Refresh(); }}});
         m_grid->cFieldToSum = "importe";
         m_grid->setReadOnly(!editable);
         m_grid->setRowHeight(26);

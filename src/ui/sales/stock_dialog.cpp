@@ -20,10 +20,11 @@ public:
         setObjectName("Form1");
         auto* title = new kzactivecaption(windowTitle());
         makeBold(*title);
-        auto* grid = new kzgridcxc(context, cursorAlias,
-                                   {{.field = "sucursal", .header = "Sucursal", .width = 24, .stretches = true},
-                                    {.field = "existencia", .header = "Existencia", .width = 12},
-                                    {.field = "serie", .header = "Serie", .width = 18}});
+        auto* grid =
+            new kzgridcxc(context, cursorAlias,
+                          {{.field = "sucursal", .header = "Sucursal", .width = 24, .stretches = true},
+                           {.field = "existencia", .header = "Existencia", .width = 12},
+                           {.field = "serie", .header = "Serie", .width = 18}});
         grid->setRowHeight(22);
         grid->highlightCurrentRow();
 
@@ -46,7 +47,8 @@ protected:
 
 void existe(Context& context, qint64 nProdaBuscar)
 {
-    context.station.areas.openCursor(cursorAlias, stockLayout(), stockByWarehouse(context.station, nProdaBuscar));
+    context.station.areas.openCursor(cursorAlias, stockLayout(),
+                                     stockByWarehouse(context.station, nProdaBuscar));
     StockDialog dialog(context);
     context.desktop.exec(dialog);
 }

@@ -8,7 +8,7 @@ namespace dolvex {
 namespace {
 
 constexpr QColor totalGround(0x22, 0x32, 0x46);
-constexpr int amountMargins = 12;
+constexpr int amountMargins = 16;
 
 } // namespace
 
@@ -17,6 +17,7 @@ AmountBox::AmountBox(Context& context, ControlSource source, qreal scale, const 
     , m_scale(scale)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setTextMargins(3, 0, 3, 0);
     connect(this, &QLineEdit::textEdited, this, &AmountBox::fitFigures);
 }
 
@@ -44,7 +45,7 @@ QFont AmountBox::largestFont() const
 QSize AmountBox::sizeHint() const
 {
     const QFontMetrics large(largestFont());
-    return {large.horizontalAdvance("$00,000.00") + amountMargins, large.height() + amountMargins};
+    return {large.horizontalAdvance("$00,000.00") + amountMargins, large.height() + amountMargins / 2};
 }
 
 void AmountBox::display(const Value& value)
@@ -109,7 +110,8 @@ kzlabel* newCaption(const QString& text)
     QPalette colours = caption->palette();
     QColor faint = colours.color(QPalette::WindowText);
     faint.setAlphaF(0.65F);
-    colours.setColor(QPalette::WindowText, faint);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        colours.setColor(role, faint);
     caption->setPalette(colours);
     return caption;
 }

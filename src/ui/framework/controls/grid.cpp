@@ -93,7 +93,7 @@ void kzgrid::measureColumns()
     for (int index = 0; index < m_page.columnCount(); ++index) {
         const GridColumn& column = m_page.columns()[index];
         const int contents = fontMetrics().horizontalAdvance('0') * column.width + cellMargins;
-        m_designedWidths.push_back(std::max(contents, header.sectionSizeHint(index) + 6));
+        m_designedWidths.push_back(std::max(contents, header.sectionSizeHint(index)));
     }
     fitColumns();
 }
@@ -138,7 +138,8 @@ QSize kzgrid::sizeHint() const
 {
     const int margins =
         m_view->verticalHeader()->width() + m_scrollBar->sizeHint().width() + 2 * frameWidth();
-    return {std::accumulate(m_designedWidths.begin(), m_designedWidths.end(), margins), 10 * m_view->verticalHeader()->defaultSectionSize()};
+    return {std::accumulate(m_designedWidths.begin(), m_designedWidths.end(), margins),
+            10 * m_view->verticalHeader()->defaultSectionSize()};
 }
 
 void kzgrid::setRowHeight(int pixels)

@@ -83,9 +83,9 @@ void GridPage::present(Table& table, int capacity, Rows rows, bool isFirstPage)
     const auto isOnlyBuffered = [&](const Row& row) {
         return table.isAppended() && row.recno == table.recno();
     };
-    m_above = isFull && !isFirstPage ? reader.count(Direction::Backward,
-                                    isOnlyBuffered(rows.front()) ? nullptr : &rows.front(), countedRows)
-                     : 0;
+    m_above = isFull && !isFirstPage ? reader.count(
+                  Direction::Backward, isOnlyBuffered(rows.front()) ? nullptr : &rows.front(), countedRows)
+                                     : 0;
     m_below = isFull && !isOnlyBuffered(rows.back())
                   ? reader.count(Direction::Forward, &rows.back(), countedRows)
                   : 0;
@@ -98,7 +98,7 @@ void GridPage::present(Table& table, int capacity, Rows rows, bool isFirstPage)
         for (const GridColumn& column : m_columns) {
             const Value value = column.value ? column.value(row) : row[column.field];
             cells.push_back({textOf(value, column, row), value.isNumber(),
- column.background ? column.background(row) : QColor()});
+                             column.background ? column.background(row) : QColor()});
         }
     }
 

@@ -30,8 +30,8 @@ public:
             text = "###";
 
         painter->save();
-        painter->setPen(m_view.isEnabled() ? colors.text
-                                           : option.palette.color(QPalette::Disabled, QPalette::Text));
+        painter->setOpacity(m_view.isEnabled() ? 1 : 0.75); // rows that cannot be changed are still read
+        painter->setPen(colors.text);
         painter->drawText(room, alignment, text);
         if (m_view.hasFocus() && m_view.m_cursor == QPoint(index.column(), index.row()))
             painter->drawRect(QRectF(cell).adjusted(1.5, 1.5, -2.5, -1.5));

@@ -1,0 +1,126 @@
+#include "sales/profit.h"
+#include "sales/sale_header.h"
+#include "sales/sale_line.h"
+#include "sales/split.h"
+#include "support/shop.h"
+#include "support/station_test.h"
+
+namespace dolvex {
+namespace {
+
+class SaleRules : public StationTest {
+protected:
+    SaleRules() { openShop(station); }
+
+    QString texts(const QString& sql)
+    {
+        QStringList all;
+        for (const Row& row : fendro.query(sql)) {
+            for (const Value& value : row.values)
+                all.append(value.text());
+        }
+        return all.join(' ');
+    }
+
+    Container& fendro = station.fendro();
+};
+
+TEST_F(SaleRules, AnEditPassesWithinTheUsersRights)
+{
+    SaleLine stored{.precpublico = 100, .porciva = 16, .porccargo = 5, .costo = 60};
+    setQuantity(stored, 2);
+    recompute(stored);
+
+    struct Case {
+        Decimal SaleLine::*field;
+        Decimal typed;
+        Decimal total;
+        const char* message = nullptr;
+        int level = 2;
+        int maximum = 0;
+    };
+    const Case cases[] = {
+        {&SaleLine::cantprod, 0, 105},
+        {&SaleLine::cantprod, -1, -105},
+        {&SaleLine::porccargo, 0, 200},
+        {&SaleLine::porcdesc, 10, 190, nullptr, 2, 10},
+        {&SaleLine::porcdesc, 12, 210, "mayor al permitido", 1, 10},
+        {&SaleLine::porcdesc, 41, 210, "inferior al Costo"},
+        {&SaleLine::porcdesc, 41, 128, "inferior al Costo", 1},
+        {&SaleLine::precpublico, 60, 126},
+        {&SaleLine::precpublico, 50, 210, "inferior al Costo"},
+        {&SaleLine::precpublico, 50, 105, "inferior al Costo", 1},
+    };
+    for (const Case& given : cases) {
+        SCOPED_TRACE(&given - cases);
+        if (given.message)
+            prompter.expect(given.message);
+        SaleLine typed = stored;
+        typed.*given.field = given.typed;
+        const User user{.sys_nivusuario = given.level, .sys_nmaxdesc = given.maximum};
+        const SaleLine line = afterEdit(stored, typed, user, prompter);
+        EXPECT_EQ(line.totalprod, given.total);
+        EXPECT_EQ(line.ivaprod, given.total - given.total / 1.16_dec);
+        EXPECT_EQ(line.pendientes, line.cantprod);
+    }
+}
+
+TEST_F(SaleRules, ASplitIsMadeOnceAndIsEditableOnlyWhileNewOrWrong)
+{
+    EXPECT_TRUE(prepareSplit(station, 5, 250));
+    fendro.insert("forms_pago", {{"nfp", 4}});
+    EXPECT_FALSE(prepareSplit(station, 5, 250));
+    EXPECT_TRUE(prepareSplit(station, 5, 250.01_dec));
+    EXPECT_EQ(texts("SELECT formas, importe FROM frm_pgo2"), "Tarjeta 0 Efectivo 250 Vales 0");
+
+    fendro.execute("UPDATE frm_pgo2 SET importe = iif(nfp = 1, -10, 130)");
+    EXPECT_EQ(splitObjection(fendro, 5, 250), "Ningún importe puede ser negativo.");
+
+    fendro.execute("INSERT INTO cxc (numcot1) VALUES (5), (6)");
+    EXPECT_FALSE(prepareSplit(station, 5, 1));
+    prompter.expect("No encontrado");
+    EXPECT_FALSE(prepareSplit(station, 6, 1));
+    fendro.execute("DELETE FROM forms_pago");
+    EXPECT_FALSE(prepareSplit(station, 7, 1));
+}
+
+TEST_F(SaleRules, ASingleCurrencyStationLeavesTheCurrencyUnnamed)
+{
+    const Settings settings{.cfg_preguntarxmoneda = true, .cfg_monedadef = true};
+    station.currency.glb_lcon_m = "1";
+    fendro.insert("cot1", currencyFields(station.currency, settings));
+    EXPECT_EQ(texts("SELECT nmoneda, desc_mb, desc_m, valor_mc, lcon_m FROM cot1"), "1 Pesos  1 0");
+}
+
+TEST_F(SaleRules, ProfitTakesTheTillsOwnLinesWithoutTheirTax)
+{
+    fendro.runScript(R"(
+        INSERT INTO cot1 (numcot1, porccom, factura) VALUES (1, 10, 'F7');
+        INSERT INTO datcot1 (numcot1, cantprod, entregados, aentregar, servicio, grupo, puprod, totalprod, porciva,
+                             costo, costoprom, factura)
+        VALUES (1, 5, 2, 1, '0', '', 0, 1102, 16, 120, 100, ''), (1, 2, 0, 0, '1', 'ZZZZY-CARGO 2', 30, 0, 16, 0, 0, 'F1'),
+               (1, 1, 0, 0, '0', 'ZZZZZ-DESCUENTO', -10, 0, 0, 0, 0, ''), (2, 9, 0, 0, '0', '', 9, 0, 16, 0, 0, ''))");
+    const QString header =
+        "SELECT cargo, descuento, subtotal, costos, utilbruta, comision, utilidad FROM cot1";
+    calcula(station, 1);
+    EXPECT_EQ(texts(header), "60 -10 1000 600 400 40 360");
+    EXPECT_EQ(texts("SELECT factura, pendientes, entregados, aentregar FROM datcot1 WHERE recno < 3"),
+              "F7 3 3 0 F1 0 2 0");
+
+    station.settings.cfg_tipocomision = "VENTA";
+    station.settings.cfg_lcostoprom = true;
+    calcula(station, 1);
+    EXPECT_EQ(texts(header), "60 -10 1000 500 500 100 400");
+
+    const QString taxes = "SELECT ivaprod FROM datcot1";
+    calculaiva(fendro, 1, true);
+    EXPECT_EQ(texts(taxes), "152 9.6 0 0");
+    fendro.execute("UPDATE datcot1 SET ivaprod = 1");
+    calculaiva(fendro, 1, true);
+    EXPECT_EQ(texts(taxes), "1 1 1 1");
+    calculaiva(fendro, 1, false);
+    EXPECT_EQ(texts(taxes), "0 0 0 1");
+}
+
+} // namespace
+} // namespace dolvex

@@ -1,0 +1,165 @@
+#include "till_test.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QTabBar>
+
+namespace dolvex {
+namespace {
+
+using Capture = TillTest;
+using LineEdits = TillTest;
+
+enum Column { Quantity = 3, UnitPrice, Charge, Discount, Total, Series };
+
+TEST_F(Capture, ScansInOneBurstAllBecomeStoredLinesOfANewSale)
+{
+    open();
+    user.type("7501000000012\n2\n\n\nNO-EXISTE\n\n" + QString(500, '\'') + "\n\nDET-100\n\n1\n.5\n\x1b");
+
+    EXPECT_EQ(storedLines(), "1 2|3 1|1 0.5");
+    EXPECT_EQ(
+        stored(
+            "SELECT fcot1, hcotiza, srh, nsucursal, turno, empresa, desc_m, subtotal, iva, total FROM cot1"),
+        "2024.03.15 10:30:00 María 1 Matutino PUBLICO EN GENERAL Pesos 130 20.8 150.8");
+    EXPECT_THAT(column(Total), ElementsAre("46.40", "92.80", "11.60"));
+    EXPECT_EQ(shownTotal(), "$150.80");
+    EXPECT_EQ(cell(1, 0, Qt::BackgroundRole), QColor(255, 255, 204));
+
+    user.press(Qt::ALT | Qt::Key_Q); // the line added last, not the first of its product
+    EXPECT_TRUE(user.answers("1-Piña gaseosa 600 ml", Answer::Yes));
+    EXPECT_EQ(storedLines(), "1 2|3 1");
+    EXPECT_EQ(stored("SELECT total FROM cot1"), "139.2");
+}
+
+TEST_F(Capture, NothingButANumberPassesForAQuantity)
+{
+    open();
+    user.type("1\n");
+    for (const char* typed : {"7501000000029\n", "750123\n", "1O\n"}) {
+        user.type(typed);
+        EXPECT_EQ(notice(), "El número no es válido.") << typed;
+    }
+    user.click(withTip("Escriba el código"));
+    EXPECT_EQ(storedLines(), "");
+    user.type("3\n\x1b");
+
+    clickCell(0, Quantity);
+    user.type("7501000000029\n\n");
+    user.type("\x1b");
+    EXPECT_EQ(storedLines(), "1 3");
+}
+
+TEST_F(Capture, AScanDoesNotDismissARefusalAndIsTakenAfterIt)
+{
+    open();
+    user.type("8\n\n");
+    user.type("AGU-150\n\n9\n\n1\n4\n");
+    EXPECT_TRUE(user.answers("NO vigente"));
+    EXPECT_TRUE(user.answers("no tiene asignado un precio"));
+    EXPECT_EQ(storedLines(), "2 1|1 4");
+
+    user.type("8\n\n");
+    user.type("\n"); // a cashier who has seen it
+    EXPECT_EQ(user.message(), "");
+}
+
+TEST_F(Capture, AScanDoesNotAnswerAQuestionButASingleLetterDoes)
+{
+    sell({"1", "2"});
+    user.press(Qt::ALT | Qt::Key_Q);
+    user.type("SER-ENT\n\n");
+    EXPECT_TRUE(user.answers("¿Desea eliminar la partida?", Answer::No));
+    EXPECT_EQ(activeCaption(), "Punto de Venta");
+
+    user.press(Qt::ALT | Qt::Key_Q);
+    user.type("s");
+    EXPECT_EQ(storedLines(), "1 1");
+}
+
+TEST_F(Capture, AnItemThatMeetsALockedContainerIsStoredOnRetry)
+{
+    open();
+    otherStation.execute("BEGIN IMMEDIATE");
+    user.type("1\n2\n");
+    otherStation.execute("COMMIT");
+    EXPECT_TRUE(user.answers("", Answer::Retry));
+    user.type("2\n\n");
+    EXPECT_EQ(storedLines(), "1 2|2 1");
+}
+
+TEST_F(Capture, TheCurrencyIsAskedOncePerSaleAlsoBeforeAProductItOpensWith)
+{
+    station.settings.cfg_preguntarxmoneda = true;
+    open({.sCveProd = 6});
+    user.press(Qt::CTRL | Qt::Key_K);
+    ASSERT_EQ(activeCaption(), "Selección de Moneda");
+    user.press(Qt::Key_Down);
+    user.type("\n1\n37\n\x1b");
+    user.press(Qt::CTRL | Qt::Key_N);
+    user.type("\n6\n\n");
+    EXPECT_EQ(stored("SELECT nmoneda, desc_mb, desc_m, valor_mc, lcon_m, total FROM cot1"),
+              "2 Pesos Dólares 18.5 1 58|1 Pesos Pesos 1 0 214.6");
+}
+
+TEST_F(LineEdits, ACashierWithoutRightsChangesOnlyQuantitySeriesAndBatch)
+{
+    sell({"1", "5"});
+    for (const int column : {UnitPrice, Charge, Discount, Quantity}) {
+        clickCell(0, column);
+        user.type("3");
+    }
+    clickCell(1, Quantity);
+    user.type("3\n");
+    clickCell(1, Series);
+    user.type("LV-1\n");
+    clickCell(0, UnitPrice, Qt::RightButton);
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    EXPECT_EQ(stored("SELECT totalprod, series FROM datcot1"), "69.6 |749.000052 LV-1");
+    EXPECT_EQ(shownTotal(), "$818.60");
+}
+
+TEST_F(LineEdits, NoWayOfLeavingACellGetsPastItsRule)
+{
+    station.user.sys_lvajust = 2;
+    station.user.sys_nmaxdesc = 10;
+    sell({"1"});
+    auto* tabs = desktop.activeForm()->findChild<QTabBar*>();
+    const Guard::Step ways[] = {
+        [this] { user.type("\n"); },
+        [this] { user.press(Qt::CTRL | Qt::Key_G); },
+        [this] { user.click(withTip("Cambio a regresar")); },
+        [&] { user.click(tabs, tabs->tabRect(1).center()); },
+        [this] { user.press(Qt::CTRL | Qt::Key_K); },
+    };
+    for (const Guard::Step& leave : ways) {
+        SCOPED_TRACE(&leave - ways);
+        user.click(tabs, tabs->tabRect(0).center());
+        clickCell(0, Discount);
+        user.type("50");
+        leave();
+        EXPECT_TRUE(user.answers("mayor al permitido"));
+        EXPECT_EQ(stored("SELECT porcdesc, totalprod FROM datcot1"), "0 23.2");
+    }
+}
+
+TEST_F(LineEdits, ThePriceMenuEntersAListPriceAndLocksTheCellAgain)
+{
+    station.user.sys_lmodprecio = 2;
+    sell({"2", "1"});
+    clickCell(1, UnitPrice, Qt::RightButton);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    user.click(menu, menu->actionGeometry(menu->actions().at(1)).center());
+    user.type("99");
+    EXPECT_THAT(column(UnitPrice), ElementsAre("14.00", "22.04"));
+    EXPECT_EQ(stored("SELECT total FROM cot1"), "36.04");
+    EXPECT_EQ(station.areas.use("datcot1").get("claveprod"), 1);
+
+    otherStation.execute("DELETE FROM productos WHERE nprod = 2");
+    clickCell(0, UnitPrice, Qt::RightButton);
+    EXPECT_TRUE(user.answers("No se encontró: 2"));
+}
+
+} // namespace
+} // namespace dolvex

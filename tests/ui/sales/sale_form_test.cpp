@@ -1,0 +1,228 @@
+#include "till_test.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace dolvex {
+namespace {
+
+class SaleScreen : public TillTest {
+protected:
+    void openSplit()
+    {
+        user.press(Qt::ALT | Qt::Key_F);
+        ASSERT_TRUE(user.answers("Esta seguro de indicar", Answer::Yes));
+    }
+    QTabWidget& pages() { return *widget<QTabWidget>("frmCotiza.Pageframe1"); }
+    void addEarlierSales()
+    {
+        otherStation.runScript(R"(
+            INSERT INTO cot1 (numcot1, ncot1, fcot1, total, lcerrada, lcloud) VALUES
+                (900, 41, '2024-03-02', 10, 1, 1), (500, 0, '2024-03-01', 20, 1, 0);
+            INSERT INTO datcot1 (numcot1, claveprod, totalprod) VALUES (900, 1, 10), (500, 2, 20))");
+    }
+
+    const QString cash = "Kzcmdbutton7";
+    const QString customer = "Kzcmdbutton3";
+    const QString notes = "Kzcmdbutton17";
+};
+
+TEST_F(SaleScreen, ASplitIsAcceptedOnlyWhenItAddsUpAndThenLocksTheSale)
+{
+    sell({"10", "1"});
+    EXPECT_EQ(shownTotal(), "$24.21");
+    openSplit();
+    user.type("4.2\n20\n");
+    user.press(Qt::CTRL | Qt::Key_K);
+    user.press(Qt::ALT | Qt::Key_A);
+    EXPECT_TRUE(user.answers("no es igual al Total"));
+    user.type("0.01");
+    user.click(desktop.activeForm()->findChild<QCheckBox*>());
+    user.press(Qt::ALT | Qt::Key_A);
+    EXPECT_EQ(stored("SELECT importe FROM frm_pgo2"), "4.2|20|0.01");
+    EXPECT_EQ(stored("SELECT total, lcerrar, lscredito FROM cot1"), "24.21 1 1");
+
+    for (const char* member : {"Kzcmdbutton15", "Kzcmdbutton4", "Kzcmdbutton5", "Kzcmdbutton2"})
+        press(member);
+    EXPECT_EQ(activeCaption() + user.message(), "Punto de Venta");
+    EXPECT_FALSE(view().isEnabled());
+    press(cash);
+    EXPECT_EQ(activeCaption(), "Cambio");
+}
+
+TEST_F(SaleScreen, AnAdministratorCanMendASplitThatALaterLineHasSpoiled)
+{
+    station.user.sys_nivusuario = 1;
+    sell({"2"});
+    openSplit();
+    user.press(Qt::ALT | Qt::Key_A);
+    openSplit();
+    user.type("5");
+    user.press(Qt::ALT | Qt::Key_A);
+    EXPECT_EQ(stored("SELECT importe FROM frm_pgo2"), "0|14|0");
+
+    user.press(Qt::ALT | Qt::Key_N);
+    user.type("2\n\n\x1b");
+    openSplit();
+    user.type("14");
+    user.press(Qt::ALT | Qt::Key_A);
+    EXPECT_EQ(stored("SELECT importe FROM frm_pgo2"), "14|14|0");
+
+    otherStation.runScript("INSERT INTO cxc (numcot1) SELECT numcot1 FROM cot1; DELETE FROM frm_pgo2");
+    openSplit();
+    EXPECT_TRUE(user.answers("No encontrado"));
+    user.press(Qt::ALT | Qt::Key_A);
+    EXPECT_TRUE(user.answers("no es igual al Total"));
+    EXPECT_EQ(activeCaption(), "Punto de Venta");
+}
+
+TEST_F(SaleScreen, CashGivesItsChangeFromTheDialogAndFromThePage)
+{
+    sell({"1"});
+    const QString payment = "SELECT pago, cambio FROM cot1 LIMIT 1";
+    press(cash);
+    user.type("7501000000012\n1OO\n100");
+    user.press(Qt::ALT | Qt::Key_C);
+    EXPECT_EQ(stored(payment), "100 76.8");
+    EXPECT_EQ(withTip("Cambio a regresar")->text(), "$76.80");
+
+    user.press(Qt::Key_F9);
+    user.type("20\n");
+    EXPECT_EQ(stored(payment), "20 -3.2");
+    user.press(Qt::Key_F9);
+    user.type("50");
+    user.press(Qt::CTRL | Qt::Key_N);
+    EXPECT_EQ(stored(payment), "50 26.8");
+}
+
+TEST_F(SaleScreen, TheCustomerComesFromTheLookupOrAKeyAndSetsThePrices)
+{
+    station.settings.cfg_change = true;
+    sell({});
+    const QString taken = "SELECT ncliente, numclien, empresa FROM cot1";
+    const auto lookUp = [this](const QString& typed) {
+        press(customer);
+        ASSERT_TRUE(user.answers("¿Desea Cambiarlo?", Answer::Yes));
+        user.type(typed);
+    };
+    const auto typeKey = [this](const QString& key, Answer answer) {
+        user.click(withTip("Teclee el Nº"));
+        user.press(Qt::Key_End);
+        user.press(Qt::SHIFT | Qt::Key_Home);
+        user.type(key + '\n');
+        ASSERT_TRUE(user.answers("¿Desea Cambiarlo?", answer));
+    };
+
+    lookUp("garcía\n\n"); // Enter in the list chooses nobody
+    EXPECT_EQ(stored(taken), "1  PUBLICO EN GENERAL");
+    lookUp("_A");
+    EXPECT_THAT(column(3), ElementsAre("Precio 2", "P. Oferta"));
+    EXPECT_EQ(cell(1, 4, Qt::BackgroundRole), QColor(244, 210, 210));
+    press("Kzcmdbutton1");
+    user.press(Qt::ALT | Qt::Key_N);
+    user.type("1\n\n\x1b");
+    EXPECT_EQ(shownTotal(), "$22.04");
+
+    typeKey("c-003", Answer::Yes);
+    EXPECT_TRUE(user.answers("El cliente:Taquería El Güero tiene rstringidas"));
+    typeKey("nadie", Answer::No);
+    EXPECT_EQ(stored(taken), "2 C-002 García Hermanos");
+    EXPECT_EQ(withTip("Teclee el Nº")->text(), "C-002");
+    typeKey("nadie", Answer::Yes);
+    EXPECT_EQ(stored(taken), "1  PUBLICO EN GENERAL");
+}
+
+TEST_F(SaleScreen, KeyAndNotesAreTypedBesideTheFormAndFollowItsSale)
+{
+    sell({});
+    user.click(withTip<QPushButton>("Selecciona un cliente"));
+    EXPECT_TRUE(user.answers("no se puede cambiar"));
+    press(customer);
+    user.type("x-9\x1b");
+    press(notes);
+    user.type("Sin bolsa");
+    user.click(widget("frmCotiza.Pageframe1.Page1.kzGrid2"), QPoint(20, 60));
+    user.press(Qt::CTRL | Qt::Key_N);
+    user.type("\x1b");
+    press(notes);
+    EXPECT_EQ(desktop.forms().size(), 2);
+    user.type("Con factura");
+    user.press(Qt::ALT | Qt::Key_A);
+    EXPECT_EQ(stored("SELECT ncliente, numclien, notas FROM cot1"), "1 X-9 Sin bolsa|1  Con factura");
+
+    press(notes);
+    user.run([this] { desktop.findWindow("frmCotiza")->requestClose(); });
+    EXPECT_THAT(desktop.forms(), IsEmpty());
+}
+
+TEST_F(SaleScreen, TheListShowsStatesAndFindsAndOrdersSales)
+{
+    addEarlierSales();
+    sell({"1"});
+    user.press(Qt::CTRL | Qt::Key_Tab);
+    EXPECT_THAT(column(0), ElementsAre("41", "500", testing::_));
+    EXPECT_THAT((std::vector{cell(0, 3, Qt::BackgroundRole), cell(1, 3, Qt::BackgroundRole),
+                             cell(2, 3, Qt::BackgroundRole)}),
+                ElementsAre(QColor(175, 243, 215), QColor(255, 255, 204), QColor(244, 210, 210)));
+    clickCell(1, 0);
+    user.press(Qt::ALT | Qt::Key_Q);
+    press("Kzcmdbutton5");
+    EXPECT_EQ(user.message(), "") << "a closed sale was open to its function keys";
+
+    user.run([this] { pages().widget(1)->findChild<QComboBox*>()->setCurrentIndex(1); });
+    EXPECT_THAT(column(2), ElementsAre("$20.00", "$10.00", "$23.20"));
+    const auto search = [this](const QString& number) {
+        user.click(withTip("Escriba el Nº del documento"));
+        user.type(number + '\n');
+    };
+    search("40");
+    EXPECT_EQ(std::pair(pages().currentIndex(), station.areas.use("cot1").get("ncot1")),
+              std::pair(1, Value(41)));
+    search("41");
+    EXPECT_EQ(pages().currentIndex(), 0);
+    EXPECT_THAT(column(7), ElementsAre("10.00"));
+
+    user.press(Qt::CTRL | Qt::Key_Tab);
+    search("42"); // and so on no sale at all
+    press(cash);
+    EXPECT_EQ(std::pair(shownTotal(), column(7)), std::pair(QString("$0.00"), QStringList()));
+    user.press(Qt::CTRL | Qt::Key_K);
+    EXPECT_EQ(activeCaption(), "");
+}
+
+TEST_F(SaleScreen, EachOpeningStartsASaleAndOnlyLevelOneDeletesAny)
+{
+    sell({"1"});
+    user.press(Qt::CTRL | Qt::Key_E);
+    user.press(Qt::CTRL | Qt::Key_K);
+    station.user.sys_nivusuario = 1;
+    sell({});
+    EXPECT_TRUE(desktop.activeForm()->isMaximized());
+    EXPECT_EQ(stored("SELECT total FROM cot1"), "23.2|0");
+
+    user.press(Qt::CTRL | Qt::Key_E);
+    EXPECT_TRUE(user.answers("¿Desea eliminar", Answer::Yes));
+    EXPECT_EQ(stored("SELECT total FROM cot1"), "23.2");
+    EXPECT_THAT(column(7), ElementsAre("23.20"));
+}
+
+TEST_F(SaleScreen, OpenedOnOneSaleItStaysOnIt)
+{
+    addEarlierSales();
+    open({.nNumCot1 = 900});
+    for (const Qt::Key key : {Qt::Key_N, Qt::Key_S, Qt::Key_U, Qt::Key_A})
+        user.press(Qt::CTRL | key);
+    EXPECT_EQ(shownTotal(), "$10.00");
+    user.press(Qt::CTRL | Qt::Key_K);
+
+    open({.nNumCot1 = 7, .sCXC = true});
+    EXPECT_TRUE(user.answers("Operación de Venta Nº 7"));
+    EXPECT_TRUE(user.answers("Cuentas por Cobrar"));
+    EXPECT_EQ(activeCaption(), "");
+    EXPECT_EQ(stored("SELECT count(*) FROM cot1"), "2");
+}
+
+} // namespace
+} // namespace dolvex
