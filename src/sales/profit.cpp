@@ -54,6 +54,16 @@ Decimal amountWithoutTax(const Row& line)
     return line["totalprod"].decimal() * 100 / (100 + line["porciva"].decimal());
 }
 
+Decimal CostoPromedio(const Decimal& ex, const Decimal& cp, const Decimal& cant, const Decimal& cm,
+                      bool lentrada)
+{
+    const Decimal moved = lentrada ? cant : -cant;
+    if (cp.isZero() || (ex + moved).isZero())
+        return cm;
+    const Decimal average = (ex * cp + moved * cm) / (ex + moved);
+    return average > 0 ? average : cm;
+}
+
 bool calcula(Station& station, qint64 numcot1)
 {
     station.prompter.notice("Calculando la comisión...");

@@ -122,5 +122,13 @@ TEST_F(SaleRules, ProfitTakesTheTillsOwnLinesWithoutTheirTax)
     EXPECT_EQ(texts(taxes), "0 0 0 1");
 }
 
+TEST(AverageCost, FallsBackOnTheMovementsCost)
+{
+    EXPECT_THAT((std::vector{CostoPromedio(10, 5, 10, 7, true), CostoPromedio(10, 5, 5, 4, false),
+                             CostoPromedio(10, 0, 10, 7, true), CostoPromedio(10, 5, 5, 11, false),
+                             CostoPromedio(10, 5, 10, 4, false), CostoPromedio(-3, 5, 3, 8, true)}),
+                ElementsAre(6, 6, 7, 11, 4, 8));
+}
+
 } // namespace
 } // namespace dolvex

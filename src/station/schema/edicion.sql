@@ -126,7 +126,8 @@ CREATE TABLE cot1 (
     numclien   CHAR(20) NOT NULL DEFAULT '',
     curp       CHAR(20) NOT NULL DEFAULT '',
     representa CHAR(120) NOT NULL DEFAULT '',
-    sucursal   CHAR(60) NOT NULL DEFAULT ''
+    sucursal   CHAR(60) NOT NULL DEFAULT '',
+    saldo      DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0
 );
 CREATE INDEX "cot1.cotserv1" ON cot1 (numcot1);
 
@@ -150,7 +151,8 @@ CREATE TABLE datcot1 (
     descto    DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0,
     pordesc   DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0,
     autor     CHAR(120) NOT NULL DEFAULT '',
-    edicion   CHAR(40) NOT NULL DEFAULT ''
+    edicion   CHAR(40) NOT NULL DEFAULT '',
+    factura   CHAR(20) NOT NULL DEFAULT ''
 );
 CREATE INDEX "datcot1.datcota" ON datcot1 (numcot1);
 
@@ -248,6 +250,51 @@ CREATE TABLE datnewf (
     edicion   CHAR(40) NOT NULL DEFAULT ''
 );
 CREATE INDEX "datnewf.NUMCOT1" ON datnewf (numcot1);
+
+-- Purchases, receivables and payables ------------------------------------------------------------------
+
+CREATE TABLE compras (
+    recno     INTEGER PRIMARY KEY,
+    numcompra CHAR(20) NOT NULL DEFAULT '',
+    saldo     DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0
+);
+CREATE INDEX "compras.compras1" ON compras (numcompra);
+
+CREATE TABLE datcomp1 (
+    recno     INTEGER PRIMARY KEY,
+    numcompra CHAR(20) NOT NULL DEFAULT ''
+);
+
+-- What customers owe, and what is owed to suppliers. A negative amount is a credit.
+CREATE TABLE cxc (
+    recno      INTEGER PRIMARY KEY,
+    cvecliente CHAR(20) NOT NULL DEFAULT '',
+    cliente    CHAR(120) NOT NULL DEFAULT '',
+    numcot1    CHAR(20) NOT NULL DEFAULT '',
+    factura    CHAR(20) NOT NULL DEFAULT '',
+    docno      CHAR(3) NOT NULL DEFAULT '',
+    tipodoc    CHAR(20) NOT NULL DEFAULT '',
+    importe    DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0,
+    liquidado  LOGICAL NOT NULL DEFAULT 0,
+    fechaliq   DATE NOT NULL DEFAULT '',
+    referencia CHAR(60) NOT NULL DEFAULT ''
+);
+CREATE INDEX "cxc.WIZARD_3" ON cxc (cvecliente);
+
+CREATE TABLE cxp (
+    recno      INTEGER PRIMARY KEY,
+    cveprov    CHAR(20) NOT NULL DEFAULT '',
+    proveedor  CHAR(120) NOT NULL DEFAULT '',
+    numcompra  CHAR(20) NOT NULL DEFAULT '',
+    factura    CHAR(20) NOT NULL DEFAULT '',
+    docno      CHAR(3) NOT NULL DEFAULT '',
+    tipodoc    CHAR(20) NOT NULL DEFAULT '',
+    importe    DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0,
+    liquidado  LOGICAL NOT NULL DEFAULT 0,
+    fechaliq   DATE NOT NULL DEFAULT '',
+    referencia CHAR(60) NOT NULL DEFAULT ''
+);
+CREATE INDEX "cxp.cxp4" ON cxp (cveprov);
 
 -- Notes and stamps -------------------------------------------------------------------------------------
 
