@@ -1,5 +1,9 @@
 #include "ui/shell/commands.h"
 
+#include "ui/sales/customer_lookup.h"
+#include "ui/sales/price_list.h"
+#include "ui/sales/sale_form.h"
+
 namespace dolvex {
 namespace {
 
@@ -39,18 +43,20 @@ void openSaleForm(Context& context, const QString& refusalCaption)
 {
     if (context.desktop.findWindow("frmCotiza") || !maySell(context, refusalCaption))
         return;
+    pventa(context);
 }
 
 void openPriceList(Context& context)
 {
-    if (context.desktop.findWindow("FRMLISTAPRECIOS"))
-        return;
+    if (!context.desktop.findWindow("FRMLISTAPRECIOS"))
+        lprods2(context);
 }
 
 void openCustomers(Context& context)
 {
     if (context.desktop.findWindow("kzFrmClie") || !maySell(context, caption))
         return;
+    clientes(context);
 }
 
 void openPrintOptions(Context&) {}
