@@ -1,6 +1,7 @@
 #include "ui/sales/code_entry_dialog.h"
 
 #include "sales/catalogue.h"
+#include "ui/desktop/looks.h"
 #include "ui/sales/sale_dialog.h"
 #include "ui/sales/till_controls.h"
 
@@ -25,8 +26,7 @@ public:
         m_quantityBox->onChange = [this] { m_isQuantityValid = !m_quantityBox->controlValue().isNull(); };
         m_quantityBox->onLeave = [this] { accept(); };
 
-        QFont large = font();
-        large.setPointSizeF(large.pointSizeF() * 1.4);
+        const QFont large = scaledFont(body()->font(), 1.3);
         m_codeBox->setFont(large);
         m_quantityBox->setFont(large);
         m_quantityBox->setFixedWidth(QFontMetrics(large).horizontalAdvance("000000.0000"));

@@ -17,6 +17,7 @@ public:
         , m_currencies(station().fendro().query("SELECT * FROM tcambio ORDER BY recno"))
     {
         setObjectName("FRMMONEDA");
+        growText(*this);
         setTitleButtons({});
 
         QStringList names;
@@ -31,7 +32,7 @@ public:
         list->setRows(names);
         list->setMinimumContentsLength(20);
         list->onChange = [this] { choose(); };
-        kzcmdbutton* accept = newButton(context, {"Kzcmdbutton1", "&Aceptar", "button_ok"}, [this] {
+        kzcmdbutton* accept = newButton(context, {nullptr, "&Aceptar", "button_ok"}, [this] {
             accepted = true;
             Release();
         });

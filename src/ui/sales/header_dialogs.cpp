@@ -4,7 +4,7 @@
 #include "ui/sales/sale_dialog.h"
 #include "ui/sales/till_controls.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 
 namespace dolvex {
 namespace {
@@ -19,7 +19,7 @@ public:
         : SaleDialog(context, windowName, caption)
     {
         kzcmdbutton* accept =
-            newButton(context, {"Kzcmdbutton1", "&Aceptar", "button_ok", closeTip}, [this] { Release(); });
+            newButton(context, {nullptr, "&Aceptar", "button_ok", closeTip}, [this] { Release(); });
         setDefaultButton(accept);
         auto* layout = new QVBoxLayout(body());
         layout->addWidget(box);
@@ -50,21 +50,24 @@ public:
         auto* paid = new AmountBox(context, field("cot1.pago"), large, paymentMask);
         paid->onLeave = [this] { storeChange(); };
 
-        auto* layout = new QFormLayout(body());
+        auto* layout = new QGridLayout(body());
         layout->setContentsMargins(16, 16, 16, 12);
         const auto addRow = [layout](const QString& caption, AmountBox* box) {
             kzlabel* label = newCaption(caption);
             makeBold(*label);
-            label->setMinimumHeight(box->sizeHint().height());
-            layout->addRow(label, box);
+            const int row = layout->count() / 2;
+            layout->addWidget(label, row, 0);
+            layout->addWidget(box, row, 1);
         };
         addRow("TOTAL", total);
         addRow("P A G O", paid);
         addRow("CAMBIO", new AmountBox(context, field("cot1.cambio"), large));
-        layout->addWidget(newButton(context, {"Kzcmdbutton1", "&Cerrar", "button_ok", closeTip}, [this] {
-            nPagodelCliente = sale().get("pago").decimal();
-            Release();
-        }));
+        layout->addWidget(newButton(context, {nullptr, "&Cerrar", "button_ok", closeTip},
+                                    [this] {
+                                        nPagodelCliente = sale().get("pago").decimal();
+                                        Release();
+                                    }),
+                          3, 1);
     }
 
     Decimal nPagodelCliente;

@@ -83,7 +83,6 @@ void LinesGrid::Refresh()
 void LinesGrid::unlink()
 {
     storeEdit();
-    lines().setBuffered(false);
     lines().setFilter({});
 }
 

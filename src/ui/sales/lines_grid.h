@@ -15,7 +15,7 @@ public:
     void storeEdit();
     /// After asking.
     void deleteCurrentLine();
-    /// Leaves `datcot1` as the rest of the program expects it: unfiltered and unbuffered.
+    /// Takes the filter off `datcot1`, which the rest of the program expects whole.
     void unlink();
 
     Table& lines() const { return m_station.areas.use("datcot1"); }

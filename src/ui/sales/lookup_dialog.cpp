@@ -22,6 +22,7 @@ LookupDialog::LookupDialog(Context& context, Lookup lookup)
     setObjectName(m_lookup.windowName);
     setTitleButtons(Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     setMinimumSize(612, 338);
+    growText(*this);
     ctoolbar = true;
 
     WorkAreas& areas = station().areas;
@@ -45,7 +46,7 @@ LookupDialog::LookupDialog(Context& context, Lookup lookup)
     layout->addLayout(m_searchRow);
     layout->addWidget(m_grid, 1);
     layout->addLayout(newButtonRow());
-    resize(m_grid->sizeHint().width() + 40, 520);
+    resize(m_grid->sizeHint().width() + 40, 37 * m_grid->fontMetrics().height());
     setTabOrder(m_searchBox, m_grid->focusProxy());
 }
 
@@ -83,7 +84,7 @@ QLayout* LookupDialog::newButtonRow()
     row->addWidget(newButton(
         context(), {"Kzcmdbutton1", "&Aceptar", "button_ok", "Cierra la forma aceptando la selección."},
         accept));
-    row->addWidget(newButton(context(), {"Kzcmdbutton2", "&Cancelar", "button_cancel", "Cierra la forma"},
+    row->addWidget(newButton(context(), {nullptr, "&Cancelar", "button_cancel", "Cierra la forma"},
                              [this] { Release(); }));
     return row;
 }

@@ -14,13 +14,17 @@ namespace dolvex {
 namespace {
 
 /// Prices are in each product's own currency and with its own tax, whatever the sale and the branch have.
-Lookup productLookup(const Station& station)
+Lookup productLookup(Station& station)
 {
     const auto normal = [](const Row& product) {
         return withTax(product["publico"].decimal(), product["porciva"].decimal());
     };
-    const auto offer = [today = station.clock.today()](const Row& product) {
-        return offerPrice(product, today);
+    const auto offer = [&station](const Row& product) {
+        return EstaEnOferta(station.fendro(), station.clock, product["nprod"].integer(),
+                            station.settings.cfg_preciosiva);
+    };
+    const auto offerMark = [&station](const Row& product) {
+        return offerPrice(product, station.clock.today()) > 0 ? tint::yellow : Qt::white;
     };
 
     Lookup lookup{
@@ -39,7 +43,7 @@ Lookup productLookup(const Station& station)
                     {.header = "P.Oferta", .mask = moneyMask, .width = 10, .value = offer},
                     {.field = "grupo", .header = "Grupo", .width = 14, .stretches = true},
                     {.field = "marca", .header = "Marca", .width = 14, .stretches = true}},
-        .background = [offer](const Row& product) { return offer(product) > 0 ? tint::yellow : Qt::white; },
+        .background = offerMark,
         .cancellingColumns = 2,
         .instructions =
             "La lista de Precios ya esta Actualizada. Para buscar un producto, seleccione el campo de "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/framework/forms/entry_form.h"
+#include "ui/sales/till_controls.h"
 
 namespace dolvex {
 
@@ -22,6 +23,7 @@ protected:
         : kzforma(context, caption)
     {
         setObjectName(name);
+        growText(*this);
     }
 };
 

@@ -8,8 +8,8 @@
 #include "ui/sales/header_dialogs.h"
 #include "ui/sales/lines_grid.h"
 #include "ui/sales/sales_list.h"
+#include "ui/sales/till_controls.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QTabWidget>
 
@@ -97,6 +97,7 @@ void SaleForm::Activate()
     station().areas.select("cot1").setOrder(indiceactual.value_or(QString()));
     if (datachanged()) // by one of the dialogs
         save();
+    m_page->refreshCustomerKey();
 }
 
 /// Unlike other data-entry forms, this one also closes while it stands on no sale.
@@ -120,14 +121,10 @@ void SaleForm::Unload()
     m_page->grid().unlink();
 }
 
-/// The form is drawn for 1024 pixels. On a wide screen it grows, and does not just spread out.
 void SaleForm::resizeEvent(QResizeEvent* event)
 {
     kzformtab::resizeEvent(event);
-    QFont text = QApplication::font();
-    text.setPointSizeF(text.pointSizeF() * std::clamp(width() / 1280.0, 1.0, 1.5));
-    if (text != body()->font())
-        body()->setFont(text);
+    growText(*this, width());
     list().setRowHeight(3 * body()->fontMetrics().height() / 2);
 }
 

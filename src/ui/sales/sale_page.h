@@ -40,6 +40,7 @@ public:
 
     /// Brings the sale's totals up to date first.
     void Refresh() override;
+    void refreshCustomerKey();
     /// Disables what the user may not do to the current sale.
     void applyLock();
 
@@ -70,6 +71,7 @@ private:
     LinesGrid* const m_grid;
     QGridLayout* m_bandLayout = nullptr;
     QWidget* m_customerRow = nullptr;
+    TextBox* m_customerKeyBox = nullptr;
     QWidget* m_cashier = nullptr;
     QWidget* m_column = nullptr;
     AmountBox* m_total = nullptr;

@@ -21,6 +21,9 @@ QColor colourOf(const Row& sale)
 /// A miss leaves the list on the sale whose number comes next.
 void findSale(kzformtab& form, TextBox& box, const QString& tag)
 {
+    // The box also loses the focus when a new sale turns the page, and that sale must stay the current one.
+    if (!box.isVisible())
+        box.setControlValue(0);
     const Value number = box.controlValue();
     if (number.isEmpty())
         return;

@@ -22,6 +22,7 @@ public:
         , m_total(sale().get("total").decimal())
     {
         setObjectName("FORMASPAGO");
+        growText(*this);
         setTitleButtons({});
         takesScans = true;
 

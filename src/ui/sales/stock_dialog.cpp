@@ -18,6 +18,7 @@ public:
         : kzforma0(context, "Existencias por Almacen", {cursorAlias})
     {
         setObjectName("Form1");
+        growText(*this);
         auto* title = new kzactivecaption(windowTitle());
         makeBold(*title);
         auto* grid =

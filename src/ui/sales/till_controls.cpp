@@ -2,7 +2,9 @@
 
 #include "ui/desktop/looks.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QMdiArea>
 
 namespace dolvex {
 namespace {
@@ -121,6 +123,18 @@ void makeBold(QWidget& widget)
     QFont bold; // nothing else is set, so the size still follows the form's
     bold.setBold(true);
     widget.setFont(bold);
+}
+
+void growText(Form& form, int room)
+{
+    QFont text;
+    text.setPointSizeF(QFontInfo(QApplication::font()).pointSizeF() * std::clamp(room / 1280.0, 1.0, 1.5));
+    form.body()->setFont(text);
+}
+
+void growText(Form& dialog)
+{
+    growText(dialog, dialog.desktop().window().formArea().width());
 }
 
 } // namespace dolvex

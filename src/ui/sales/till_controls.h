@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/desktop/form.h"
 #include "ui/framework/controls/buttons.h"
 #include "ui/framework/controls/labels.h"
 #include "ui/framework/controls/text_box.h"
@@ -54,7 +55,7 @@ private:
 };
 
 struct ButtonFace {
-    const char* member;
+    const char* member; ///< Null where no function key looks for it.
     const char* caption;
     const char* picture = nullptr;
     const char* tip = "";
@@ -64,5 +65,9 @@ kzcmdbutton* newButton(Context& context, const ButtonFace& face, Guard::Step act
 /// A caption that stands back behind the value that it names.
 kzlabel* newCaption(const QString& text);
 void makeBold(QWidget& widget);
+/// The forms are drawn for a small screen. With \a room to spare their text grows, and does not just spread.
+void growText(Form& form, int room);
+/// The same for a dialog, by the room that the sale form has.
+void growText(Form& dialog);
 
 } // namespace dolvex

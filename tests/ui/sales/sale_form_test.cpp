@@ -141,6 +141,7 @@ TEST_F(SaleScreen, KeyAndNotesAreTypedBesideTheFormAndFollowItsSale)
     EXPECT_TRUE(user.answers("no se puede cambiar"));
     press(customer);
     user.type("x-9\x1b");
+    EXPECT_EQ(withTip("Teclee el Nº")->text(), "X-9");
     press(notes);
     user.type("Sin bolsa");
     user.click(widget("frmCotiza.Pageframe1.Page1.kzGrid2"), QPoint(20, 60));
@@ -183,6 +184,13 @@ TEST_F(SaleScreen, TheListShowsStatesAndFindsAndOrdersSales)
     search("41");
     EXPECT_EQ(pages().currentIndex(), 0);
     EXPECT_THAT(column(7), ElementsAre("10.00"));
+
+    user.press(Qt::CTRL | Qt::Key_Tab);
+    user.click(withTip("Escriba el Nº del documento"));
+    user.type("41");
+    user.press(Qt::CTRL | Qt::Key_N);
+    user.type("2\n\n\x1b");
+    EXPECT_THAT(column(7), ElementsAre("14.00")) << "the abandoned search took the form off the new sale";
 
     user.press(Qt::CTRL | Qt::Key_Tab);
     search("42"); // and so on no sale at all

@@ -38,6 +38,8 @@ public:
     void setNumberMask(QStringView picture);
     void setCapitals(bool capitals) { m_entry.capitals = capitals; }
     void setLocked(bool locked) override;
+    /// Says what is wrong when the typing is no value: a key that depends on it would otherwise seem dead.
+    bool flush() override { return mayLeave() && Bound::flush(); }
 
     QSize sizeHint() const override;
 
