@@ -124,7 +124,7 @@ void SaleForm::Unload()
 void SaleForm::resizeEvent(QResizeEvent* event)
 {
     kzformtab::resizeEvent(event);
-    growText(*this, width());
+    growText(*this, size());
     list().setRowHeight(3 * body()->fontMetrics().height() / 2);
 }
 

@@ -125,16 +125,17 @@ void makeBold(QWidget& widget)
     widget.setFont(bold);
 }
 
-void growText(Form& form, int room)
+void growText(Form& form, QSize room)
 {
+    const qreal spare = std::min(room.width() / 1280.0, room.height() / 640.0);
     QFont text;
-    text.setPointSizeF(QFontInfo(QApplication::font()).pointSizeF() * std::clamp(room / 1280.0, 1.0, 1.5));
+    text.setPointSizeF(QFontInfo(QApplication::font()).pointSizeF() * std::clamp(spare, 1.0, 1.5));
     form.body()->setFont(text);
 }
 
 void growText(Form& dialog)
 {
-    growText(dialog, dialog.desktop().window().formArea().width());
+    growText(dialog, dialog.desktop().window().formArea().size());
 }
 
 } // namespace dolvex

@@ -66,7 +66,7 @@ kzcmdbutton* newButton(Context& context, const ButtonFace& face, Guard::Step act
 kzlabel* newCaption(const QString& text);
 void makeBold(QWidget& widget);
 /// The forms are drawn for a small screen. With \a room to spare their text grows, and does not just spread.
-void growText(Form& form, int room);
+void growText(Form& form, QSize room);
 /// The same for a dialog, by the room that the sale form has.
 void growText(Form& dialog);
 
