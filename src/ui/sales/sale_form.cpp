@@ -103,7 +103,10 @@ void SaleForm::Activate()
 /// Unlike other data-entry forms, this one also closes while it stands on no sale.
 bool SaleForm::Release()
 {
-    return QueryUnload() && BaseForm::Release();
+    if (!QueryUnload())
+        return false;
+    desktop().dismiss(*this);
+    return true;
 }
 
 void SaleForm::Destroy()

@@ -160,6 +160,7 @@ TEST_F(ContainerFile, AKilledProcessLeavesAllOfATransactionOrNone)
         500; // more than the page cache holds, so that some are in the file when the kill comes
     const auto writeAndDie = [&](bool commit) {
         Container container(path, sampleSchema);
+        container.runScript("PRAGMA cache_size = 100");
         Transaction transaction(container);
         for (int row = 0; row < rows; ++row)
             container.insert("items", {{"notes", QString(20'000, 'x')}});
