@@ -66,9 +66,14 @@ Table& WorkAreas::open(const QString& name, const QString& alias)
 {
     if (find(alias))
         throw aliasInUse(alias);
+    return m_tables.emplace_back(containerOf(name), name, alias);
+}
+
+Container& WorkAreas::containerOf(const QString& name)
+{
     for (Attachment& attachment : m_containers) {
         if (attachment.opened().hasTable(name))
-            return m_tables.emplace_back(attachment.opened(), name, alias);
+            return attachment.opened();
     }
     throw RuntimeError(ErrorNumber::UnknownName, QString("No existe la tabla \"%1\".").arg(name));
 }

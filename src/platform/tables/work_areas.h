@@ -15,6 +15,8 @@ public:
     /// attached is searched first and holds the cursors. Attaching a name again closes its tables.
     void attach(const QString& name, const QString& path, Schema schema, ContainerOptions options = {});
     Container& container(const QString& name);
+    /// The first container that has the table \a name. Throws when none has.
+    Container& containerOf(const QString& name);
 
     /// The table of that alias. When none is open, the table of that name is opened.
     Table& use(const QString& alias);
