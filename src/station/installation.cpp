@@ -45,7 +45,7 @@ sonda=%4
 controlador=%5
 
 [impresion]
-; Nombre de la impresora; vacío para la predeterminada.
+; Nombre de la impresora; vacío para la predeterminada. Una carpeta, como ./PDF, recibe archivos PDF.
 impresora=
 )")
         .arg(GetRandomString(shortKeyLength, random), GetRandomString(shortKeyLength, random),
@@ -76,6 +76,10 @@ QStringList Installation::install(const QString& home)
 
     makeIfMissing(installation.dataFolder(), makeFolder);
     makeIfMissing(installation.reportsFolder(), makeFolder);
+    for (const QFileInfo& shipped : QDir(":/reportes").entryInfoList()) {
+        makeIfMissing(resolvePath(installation.reportsFolder(), shipped.fileName()),
+                      [&shipped](const QString& path) { writeFile(path, readFile(shipped.filePath())); });
+    }
     makeIfMissing(resolvePath(installation.dataFolder(), "fendro.DBC"),
                   [](const QString& path) { Container::create(path, fendroSchema()); });
     makeIfMissing(resolvePath(installation.dataFolder(), "auxiliar.DBC"),

@@ -18,7 +18,7 @@ struct Installation {
     ScramblerKeys keys;
     QString internetProbe; ///< The address whose answer means that the internet is there.
     OdbcSettings odbc;
-    QString printer; ///< Empty: the system's default.
+    QString printer; ///< Empty: the system's default. A path is a folder that receives PDFs.
 
     /// $DOLVEX_HOME, or the user's data folder.
     static QString defaultHome();

@@ -3,6 +3,8 @@
 #include "platform/odbc/remote_connection.h"
 #include "platform/system/memory_file.h"
 
+#include <QSizeF>
+
 /// The station's working state, family by family, with the values that it starts with.
 namespace dolvex {
 
@@ -117,6 +119,13 @@ struct Settings {
     bool isPrintingOnly() const { return cfg_tipooperacion == "0"; }
 
     MemoryVariables memoryVariables();
+};
+
+/// Where reports are printed, and on what paper a new one is laid out.
+struct PrinterSetup {
+    QString name; ///< Starts as the installation's.
+    QSizeF paper{215.9, 279.4}; ///< Upright, in millimetres.
+    bool landscape = false;
 };
 
 /// The base currency ("mb") and the currency of the sale being captured.

@@ -15,6 +15,7 @@ Station::Station(Installation installation, Prompter& prompter, const Clock& clo
     folders = {
         .DATA_LOCALPATH = data, .data_remotepath = data, .DATA_FULLPATH = data, .data_imagenpath = data};
     settings.cfg_host = this->installation.crmHost;
+    printer.name = this->installation.printer;
     attachContainers();
 }
 

@@ -30,6 +30,7 @@ struct Station {
     User user;
     Settings settings;
     Currency currency;
+    PrinterSetup printer;
 
     SearchPath searchPath;
     WorkAreas areas;

@@ -71,6 +71,7 @@ int serveUntilInterrupted(int products)
     const DatabaseServer server;
     WebCrm crm(server.administrator());
     crm.growCatalogue(products);
+    crm.addDocuments();
     describe(crm);
 
     int received = 0;

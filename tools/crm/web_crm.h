@@ -46,6 +46,8 @@ public:
     /// Add made-up products, or customers, until there are \a total.
     void growCatalogue(int total);
     void growCustomers(int total);
+    /// Adds the invoices, remissions, credit note and cheques of documents.sql, to a shop without sales.
+    void addDocuments() { runScript(":/crm/documents.sql"); }
 
 private:
     void runScript(const QString& path);

@@ -59,10 +59,9 @@ public:
         const Source source(areas, related.table);
         const QString table = quotedName(source.name);
         if (&source.container != &m_driving.container) {
-            const auto layout = TableDefinition::read(source.container, source.name).layout;
+            Statement& all = source.container.prepared("SELECT * FROM " + table);
             m_borrowed.append(source.name);
-            m_driving.container.createCursor(
-                source.name, *layout, RowReader(source.container, source.name).read(Direction::Forward, nullptr, -1));
+            m_driving.container.createCursor(source.name, *all.layout(), all.query());
         }
         const QString alias = quotedName(related.name());
         const QString firstRow = QString("%1.rowid = (SELECT min(rowid) FROM %2)").arg(alias, table);

@@ -301,6 +301,161 @@ CREATE TABLE turnos (
 );
 CREATE INDEX "turnos.turno" ON turnos (turno);
 
+-- Copies of the web CRM's rows, kept while a document is printed ------------------------------------------
+
+CREATE TABLE cot_aux (
+    recno          INTEGER PRIMARY KEY,
+    ncot1          INTEGER(10) NOT NULL DEFAULT 0,                        -- Nº de Control
+    nsucursal      INTEGER(10) NOT NULL DEFAULT 0,                        -- Nº de sucursal
+    ncliente       INTEGER(10) NOT NULL DEFAULT 0,                        -- Nº de cliente
+    ndirclient     INTEGER(10) NOT NULL DEFAULT 0,                        -- Nº de domicilio fiscal
+    fcot1          DATE NOT NULL DEFAULT '',                              -- Fecha
+    hcotiza        CHAR(8) NOT NULL DEFAULT '',                           -- Hora
+    srh            CHAR(60) NOT NULL DEFAULT '',                          -- Atiende
+    remision       CHAR(20) NOT NULL DEFAULT '',                          -- Nº de remisión
+    factura        CHAR(20) NOT NULL DEFAULT '',                          -- Nº de factura
+    seriefac       CHAR(10) NOT NULL DEFAULT '',                          -- Serie
+    ffactura       DATE NOT NULL DEFAULT '',                              -- Fecha de la factura
+    hfactura       CHAR(8) NOT NULL DEFAULT '',                           -- Hora de la factura
+    remcancel      CHAR(1) NOT NULL DEFAULT '',                           -- Remisión cancelada
+    faccancel      CHAR(1) NOT NULL DEFAULT '',                           -- Factura cancelada
+    cargo          CHAR(120) NOT NULL DEFAULT '',                         -- Concepto del cargo
+    vcargo         DECIMAL_TEXT(14,2) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Cargo
+    ivacarg        DECIMAL_TEXT(14,2) COLLATE DECIMAL NOT NULL DEFAULT 0, -- IVA del cargo
+    abono          CHAR(120) NOT NULL DEFAULT '',                         -- Concepto del descuento
+    vdescto        DECIMAL_TEXT(14,2) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Descuento
+    ivadesc        DECIMAL_TEXT(14,2) COLLATE DECIMAL NOT NULL DEFAULT 0, -- IVA del descuento
+    notas          TEXT NOT NULL DEFAULT '',                              -- Notas
+    subtotal       DECIMAL_TEXT(14,2) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Subtotal
+    iva            DECIMAL_TEXT(14,2) COLLATE DECIMAL NOT NULL DEFAULT 0, -- IVA
+    total          DECIMAL_TEXT(14,2) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Total
+    letra          CHAR(250) NOT NULL DEFAULT '',                         -- Total con letra | Lo escribe la estación
+    moneda         CHAR(3) NOT NULL DEFAULT '',                           -- Clave de la moneda
+    desc_m         CHAR(40) NOT NULL DEFAULT '',                          -- Moneda
+    valor_mc       DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Tipo de cambio
+    condicion      CHAR(60) NOT NULL DEFAULT '',                          -- Condiciones de pago
+    formapago      CHAR(60) NOT NULL DEFAULT '',                          -- Forma de pago
+    metodopago     CHAR(60) NOT NULL DEFAULT '',                          -- Método de pago
+    lugarexp       CHAR(120) NOT NULL DEFAULT '',                         -- Lugar de expedición
+    feacert        CHAR(40) NOT NULL DEFAULT '',                          -- Certificado del emisor
+    sello          TEXT NOT NULL DEFAULT '',                              -- Sello digital
+    uuid           CHAR(36) NOT NULL DEFAULT '',                          -- Folio fiscal
+    timfecha       CHAR(20) NOT NULL DEFAULT '',                          -- Fecha de certificación
+    timcertificado CHAR(40) NOT NULL DEFAULT '',                          -- Certificado del SAT
+    timsellosat    TEXT NOT NULL DEFAULT '',                              -- Sello del SAT
+    timcadena      TEXT NOT NULL DEFAULT '',                              -- Cadena original del timbre
+    codebar        TEXT NOT NULL DEFAULT ''                               -- Código QR | Imagen en base 64
+);
+CREATE INDEX "cot_aux.ncot1" ON cot_aux (ncot1);
+
+-- Unlike those of `datcot1`, these prices and totals are without tax.
+CREATE TABLE dat_aux (
+    recno       INTEGER PRIMARY KEY,
+    ncot1       INTEGER(10) NOT NULL DEFAULT 0,                        -- Nº de Control
+    cantprod    DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Cantidad
+    unidadapi   CHAR(20) NOT NULL DEFAULT '',                          -- Unidad
+    codigo      CHAR(40) NOT NULL DEFAULT '',                          -- Nº de Parte
+    descprod    CHAR(250) NOT NULL DEFAULT '',                         -- Descripción
+    series      CHAR(250) NOT NULL DEFAULT '',                         -- Series
+    precpublico DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Precio | Sin IVA
+    totalprod   DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Importe | Sin IVA
+    porciva     DECIMAL_TEXT(8,2) COLLATE DECIMAL NOT NULL DEFAULT 0,  -- % IVA
+    ivaprod     DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0, -- IVA
+    unidad      INTEGER(10) NOT NULL DEFAULT 0,                        -- Nº de unidad
+    lote        CHAR(40) NOT NULL DEFAULT '',                          -- Lote
+    porcdesc    DECIMAL_TEXT(8,2) COLLATE DECIMAL NOT NULL DEFAULT 0,  -- % Desc
+    porccargo   DECIMAL_TEXT(8,2) COLLATE DECIMAL NOT NULL DEFAULT 0,  -- % Cargo
+    entregados  DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Entregados
+    pendientes  DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0  -- Pendientes
+);
+CREATE INDEX "dat_aux.ncot1" ON dat_aux (ncot1);
+
+-- Fiscal addresses.
+CREATE TABLE dir_aux (
+    recno   INTEGER PRIMARY KEY,
+    id      INTEGER(10) NOT NULL DEFAULT 0, -- Nº de domicilio fiscal
+    empresa CHAR(120) NOT NULL DEFAULT '',  -- Razón social
+    rfc     CHAR(15) NOT NULL DEFAULT '',   -- RFC
+    calle   CHAR(80) NOT NULL DEFAULT '',   -- Calle
+    col     CHAR(60) NOT NULL DEFAULT '',   -- Colonia
+    cp      CHAR(10) NOT NULL DEFAULT '',   -- Código postal
+    ciudad  CHAR(60) NOT NULL DEFAULT '',   -- Ciudad
+    estado  CHAR(40) NOT NULL DEFAULT '',   -- Estado
+    tel1    CHAR(30) NOT NULL DEFAULT ''    -- Teléfono
+);
+CREATE INDEX "dir_aux.nid" ON dir_aux (id);
+
+CREATE TABLE notacred (
+    recno          INTEGER PRIMARY KEY,
+    nc             INTEGER(10) NOT NULL DEFAULT 0,                        -- Nº de Control
+    nsucursal      INTEGER(10) NOT NULL DEFAULT 0,                        -- Nº de sucursal
+    ncliente       INTEGER(10) NOT NULL DEFAULT 0,                        -- Nº de cliente
+    ndirclient     INTEGER(10) NOT NULL DEFAULT 0,                        -- Nº de domicilio fiscal
+    fnc            DATE NOT NULL DEFAULT '',                              -- Fecha
+    notacredito    CHAR(20) NOT NULL DEFAULT '',                          -- Nº de nota de crédito
+    sernotacred    CHAR(10) NOT NULL DEFAULT '',                          -- Serie
+    fnotacred      DATE NOT NULL DEFAULT '',                              -- Fecha de la nota
+    hnotacred      CHAR(8) NOT NULL DEFAULT '',                           -- Hora de la nota
+    nidcon         INTEGER(10) NOT NULL DEFAULT 0,                        -- Nº de concepto
+    factura        CHAR(20) NOT NULL DEFAULT '',                          -- Nº de factura
+    subtotal       DECIMAL_TEXT(14,2) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Subtotal
+    iva            DECIMAL_TEXT(14,2) COLLATE DECIMAL NOT NULL DEFAULT 0, -- IVA
+    total          DECIMAL_TEXT(14,2) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Total
+    letra          CHAR(250) NOT NULL DEFAULT '',                         -- Total con letra | Lo escribe la estación
+    moneda         CHAR(3) NOT NULL DEFAULT '',                           -- Clave de la moneda
+    desc_m         CHAR(40) NOT NULL DEFAULT '',                          -- Moneda
+    valor_mc       DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Tipo de cambio
+    condicion      CHAR(60) NOT NULL DEFAULT '',                          -- Condiciones de pago
+    formapago      CHAR(60) NOT NULL DEFAULT '',                          -- Forma de pago
+    metodopago     CHAR(60) NOT NULL DEFAULT '',                          -- Método de pago
+    lugarexp       CHAR(120) NOT NULL DEFAULT '',                         -- Lugar de expedición
+    feacert        CHAR(40) NOT NULL DEFAULT '',                          -- Certificado del emisor
+    sello          TEXT NOT NULL DEFAULT '',                              -- Sello digital
+    uuid           CHAR(36) NOT NULL DEFAULT '',                          -- Folio fiscal
+    timfecha       CHAR(20) NOT NULL DEFAULT '',                          -- Fecha de certificación
+    timcertificado CHAR(40) NOT NULL DEFAULT '',                          -- Certificado del SAT
+    timsellosat    TEXT NOT NULL DEFAULT '',                              -- Sello del SAT
+    timcadena      TEXT NOT NULL DEFAULT '',                              -- Cadena original del timbre
+    codebar        TEXT NOT NULL DEFAULT ''                               -- Código QR | Imagen en base 64
+);
+CREATE INDEX "notacred.nc" ON notacred (nc);
+
+CREATE TABLE datnotacred (
+    recno       INTEGER PRIMARY KEY,
+    nc          INTEGER(10) NOT NULL DEFAULT 0,                        -- Nº de Control
+    cantprod    DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Cantidad
+    unidadapi   CHAR(20) NOT NULL DEFAULT '',                          -- Unidad
+    codigo      CHAR(40) NOT NULL DEFAULT '',                          -- Nº de Parte
+    descprod    CHAR(250) NOT NULL DEFAULT '',                         -- Descripción
+    series      CHAR(250) NOT NULL DEFAULT '',                         -- Series
+    precpublico DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Precio | Sin IVA
+    totalprod   DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Importe | Sin IVA
+    porciva     DECIMAL_TEXT(8,2) COLLATE DECIMAL NOT NULL DEFAULT 0,  -- % IVA
+    ivaprod     DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0  -- IVA
+);
+CREATE INDEX "datnotacred.nc" ON datnotacred (nc);
+
+CREATE TABLE con_notcred (
+    recno    INTEGER PRIMARY KEY,
+    id       INTEGER(10) NOT NULL DEFAULT 0, -- Nº de concepto
+    concepto CHAR(60) NOT NULL DEFAULT ''    -- Concepto de nota de crédito
+);
+
+-- Cheques.
+CREATE TABLE banmovs (
+    recno        INTEGER PRIMARY KEY,
+    nbanmovs     INTEGER(10) NOT NULL DEFAULT 0,                        -- Nº de movimiento
+    ncheque      CHAR(20) NOT NULL DEFAULT '',                          -- Nº de cheque
+    fecha        DATE NOT NULL DEFAULT '',                              -- Fecha
+    fcobro       DATE NOT NULL DEFAULT '',                              -- Fecha de cobro
+    beneficiario CHAR(120) NOT NULL DEFAULT '',                         -- Beneficiario
+    monto        DECIMAL_TEXT(14,2) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Monto
+    letra        CHAR(250) NOT NULL DEFAULT '',                         -- Monto con letra
+    referencia   CHAR(60) NOT NULL DEFAULT '',                          -- Referencia
+    observa      TEXT NOT NULL DEFAULT ''                               -- Observaciones
+);
+CREATE INDEX "banmovs.nbanmovs" ON banmovs (nbanmovs);
+
 -- The station's own records. Of all but `rh` only the first row counts. ----------------------------------
 
 -- Who the station is.
@@ -362,6 +517,13 @@ CREATE TABLE datdat (
     idem     BLOB NOT NULL DEFAULT x'',
     validado LOGICAL NOT NULL DEFAULT 1
 );
+
+-- The environment that validation gives to every report definition.
+CREATE TABLE fixrepo (
+    recno INTEGER PRIMARY KEY,
+    tag   TEXT NOT NULL DEFAULT '' -- Entorno | En JSON
+);
+INSERT INTO fixrepo (tag) VALUES ('{"dateFormat": "yyyy.MM.dd"}');
 
 -- The last number given to each kind of document.
 CREATE TABLE consecs (
