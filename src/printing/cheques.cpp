@@ -89,7 +89,8 @@ std::optional<Document> fetchCheque(Station& station, const ChequeRequest& reque
     const QString cuenta = request.cuenta.trimmed();
     const QString cheque = request.cheque.trimmed();
     const RemoteResult movements = remoteExecute(station, movementQuery, {banco, cuenta, cheque});
-    if (!succeeded(station.prompter, movements, "Conflicto al ejecutar la peticion para Impresion de cheque. Error: "))
+    if (!succeeded(station.prompter, movements,
+                   "Conflicto al ejecutar la peticion para Impresion de cheque. Error: "))
         return std::nullopt;
     if (movements.rows.empty()) {
         station.prompter.tell("No se encontro el cheque No. " + cheque + " registrado en el banco " + banco

@@ -25,7 +25,8 @@ void normalise(const QString& path, const Pass& pass, const QJsonObject& environ
     const QJsonObject original = readDefinitionFile(path);
     QJsonObject json = original;
     // A null says that the orientation is not that of the definition's base, and so counts as one.
-    const QJsonValue orientation = original["printer"].isNull() ? QJsonValue() : original["printer"]["orientation"];
+    const QJsonValue orientation =
+        original["printer"].isNull() ? QJsonValue() : original["printer"]["orientation"];
     json.remove("printer");
     if (pass.keepsOrientation && !orientation.isUndefined())
         json["printer"] = QJsonObject{{"orientation", orientation}};
@@ -63,13 +64,18 @@ bool ValidaRepos2(Station& station, Guard& guard, bool lconta)
 
 bool ValidaReportes(Station& station, Guard& guard, bool lconta)
 {
-    return validate(station, guard, lconta, {.untouched = {"REPOS.FRX", "NCRED2.FRX"}, .keepsOrientation = false});
+    return validate(station, guard, lconta,
+                    {.untouched = {"REPOS.FRX", "NCRED2.FRX"}, .keepsOrientation = false});
 }
 
 bool ActualizaCursorReporte(ReportDefinition& definition, ReportTable& cursor, const QString& sys_cveempresa)
 {
-    const auto names = [&cursor](const char* text) { return cursor.database.contains(text, Qt::CaseInsensitive); };
-    const QString container = names("zenthora.dbc") ? "zenthora.dbc" : names("contable.dbc") ? "contable.dbc" : "";
+    const auto names = [&cursor](const char* text) {
+        return cursor.database.contains(text, Qt::CaseInsensitive);
+    };
+    const QString container = names("zenthora.dbc")   ? "zenthora.dbc"
+                              : names("contable.dbc") ? "contable.dbc"
+                                                      : "";
     if (!names(R"(..\datos\)") || container.isEmpty())
         return false;
     cursor.database = R"(..\..\datos\e)" + sys_cveempresa + '\\' + container;

@@ -34,9 +34,19 @@ constexpr Catalogue saleCatalogues[] = {{"ccar_aux", "SELECT * from ccargos"},
                                         {"unidades", "SELECT * from unidades"}};
 constexpr Catalogue noteCatalogues[] = {{"con_notcred", "SELECT * from con_notcred"}};
 
-constexpr Family sales{"ncot1", "cot1", "datcot1", "cot_aux", "dat_aux", saleCatalogues,
+constexpr Family sales{"ncot1",
+                       "cot1",
+                       "datcot1",
+                       "cot_aux",
+                       "dat_aux",
+                       saleCatalogues,
                        "Conflicto al ejecutar la Peticion de Ventas. Error: "};
-constexpr Family creditNotes{"nc", "notacred", "datnotacred", "notacred", "datnotacred", noteCatalogues,
+constexpr Family creditNotes{"nc",
+                             "notacred",
+                             "datnotacred",
+                             "notacred",
+                             "datnotacred",
+                             noteCatalogues,
                              "Conflicto al ejecutar la Peticion para Notas de Credito. Error: "};
 
 struct Kind {
@@ -87,10 +97,11 @@ bool canName(const Kind& kind, const QString& folio)
 std::optional<Row> fetchHeader(Station& station, const QString& folio, const QString& tiporeporte)
 {
     const Kind& kind = kindOf(tiporeporte);
-    const QString query =
-        QString("SELECT * FROM %1 WHERE %2 = ? AND nsucursal = ?").arg(kind.family->remoteHeaders, kind.folioColumn);
-    const RemoteResult headers =
-        canName(kind, folio) ? remoteExecute(station, query, {folio, station.connection.dbSuc}) : RemoteResult();
+    const QString query = QString("SELECT * FROM %1 WHERE %2 = ? AND nsucursal = ?")
+                              .arg(kind.family->remoteHeaders, kind.folioColumn);
+    const RemoteResult headers = canName(kind, folio)
+                                     ? remoteExecute(station, query, {folio, station.connection.dbSuc})
+                                     : RemoteResult();
     if (!succeeded(station.prompter, headers, kind.family->headerComplaint))
         return std::nullopt;
     if (!headers.rows.empty())
@@ -103,13 +114,10 @@ std::optional<Row> fetchHeader(Station& station, const QString& folio, const QSt
 }
 
 /// A station that only prints never downloads the catalogues, and a document must still say who issues it.
-void fetchIssuerIfMissing(Station& station)
+void fetchIssuer(Station& station)
 {
-    Container& fendro = station.fendro();
-    if (fendro.query("SELECT 1 FROM empresas").empty())
-        refreshCatalogue(station, "empresas", "SELECT * from empresas");
-    if (fendro.query("SELECT 1 FROM sucursal WHERE nsucursal = ?", {station.connection.dbSuc}).empty())
-        refreshCatalogue(station, "sucursal", "SELECT * from sucursales");
+    refreshCatalogue(station, "empresas", "SELECT * from empresas");
+    refreshCatalogue(station, "sucursal", "SELECT * from sucursales");
 }
 
 /// Empty for a currency that there are no words for.
@@ -119,7 +127,9 @@ QString totalInWords(const Row& staged)
     static const QRegularExpression pesos(R"(^$|MX|M\.?N|PESO)");
     const QString currency = staged[staged["moneda"].isEmpty() ? "desc_m" : "moneda"].text().toUpper();
     const Decimal total = staged["total"].decimal().rounded(2);
-    return currency.contains(dollars) ? monedaDolar(total) : currency.contains(pesos) ? moneda(total) : QString();
+    return currency.contains(dollars) ? monedaDolar(total)
+           : currency.contains(pesos) ? moneda(total)
+                                      : QString();
 }
 
 void spellTotal(Station& station, const StagedRows& header)
@@ -127,8 +137,10 @@ void spellTotal(Station& station, const StagedRows& header)
     const Filter staged = header.filter();
     const QString table = quotedName(header.table());
     Container& fendro = station.fendro();
-    for (const Row& row : fendro.query("SELECT * FROM " + table + " WHERE " + staged.condition, staged.parameters))
-        fendro.execute("UPDATE " + table + " SET letra = ? WHERE recno = ?", {totalInWords(row), row["recno"]});
+    for (const Row& row :
+         fendro.query("SELECT * FROM " + table + " WHERE " + staged.condition, staged.parameters))
+        fendro.execute("UPDATE " + table + " SET letra = ? WHERE recno = ?",
+                       {totalInWords(row), row["recno"]});
 }
 
 std::optional<Document> stageAndCompose(Station& station, const Kind& kind, const Row& header)
@@ -154,7 +166,8 @@ std::optional<Document> stageAndCompose(Station& station, const Kind& kind, cons
 
     for (const Catalogue& catalogue : family.catalogues)
         refreshCatalogue(station, catalogue.local, catalogue.query);
-    fetchIssuerIfMissing(station);
+    if (!station.settings.isPointOfSale())
+        fetchIssuer(station);
     return composeReport(station, kind.report, {stagedHeader.table(), stagedHeader.filter()});
 }
 
@@ -173,10 +186,11 @@ QStringList documentKinds()
 std::optional<Document> fetchDocument(Station& station, const QString& folio, const QString& tiporeporte)
 {
     if (isBlank(folio) || isBlank(tiporeporte)) {
-        station.prompter.tell(isBlank(folio)
-                                  ? "No ha indicado un folio a Imprimir. Especifique el Nº de Remision o Nº de Factura"
-                                  : "Seleccione un reporte a Imprimir.",
-                              "Faltan Datos");
+        station.prompter.tell(
+            isBlank(folio)
+                ? "No ha indicado un folio a Imprimir. Especifique el Nº de Remision o Nº de Factura"
+                : "Seleccione un reporte a Imprimir.",
+            "Faltan Datos");
         return std::nullopt;
     }
     if (!connectToPrint(station))

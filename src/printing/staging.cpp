@@ -14,7 +14,8 @@ std::optional<RemoteError> restoreConnection(Station& station)
             connection.dbHost = station.installation.databaseHost;
         station.prompter.notice("Restableciendo Conexion... ");
         connection.lconexioncloud.reset();
-        auto opened = std::make_unique<RemoteConnection>(connectionString(connection), station.installation.odbc);
+        auto opened =
+            std::make_unique<RemoteConnection>(connectionString(connection), station.installation.odbc);
         if (!opened->isOpen()) {
             station.prompter.clearNotice();
             return opened->connectError();
@@ -44,7 +45,8 @@ void refreshCatalogue(Station& station, const QString& table, const QString& que
     ReemplazaTablaLocal(station.areas, table, station.connection.lconexioncloud->open(query));
 }
 
-void replaceRows(Station& station, const QString& table, const QString& key, const Value& id, const Rows& rows)
+void replaceRows(Station& station, const QString& table, const QString& key, const Value& id,
+                 const Rows& rows)
 {
     Container& fendro = station.fendro();
     const auto layout = TableDefinition::read(fendro, table).layout;

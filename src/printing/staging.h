@@ -18,7 +18,8 @@ bool succeeded(Prompter& prompter, const RemoteResult& result, const QString& co
 void refreshCatalogue(Station& station, const QString& table, const QString& query);
 
 /// Puts remote rows in the place of the local ones whose \a key is \a id.
-void replaceRows(Station& station, const QString& table, const QString& key, const Value& id, const Rows& rows);
+void replaceRows(Station& station, const QString& table, const QString& key, const Value& id,
+                 const Rows& rows);
 
 /// The rows of one document, staged for as long as this lives.
 class StagedRows {

@@ -123,7 +123,7 @@ struct Settings {
 
 /// Where reports are printed, and on what paper a new one is laid out.
 struct PrinterSetup {
-    QString name; ///< Starts as the installation's.
+    QString name;               ///< Starts as the installation's.
     QSizeF paper{215.9, 279.4}; ///< Upright, in millimetres.
     bool landscape = false;
 };

@@ -46,21 +46,29 @@ protected:
 TEST_F(Reprint, EveryKindPrintsItsDocument)
 {
     const std::tuple<QString, QString, QStringList> cases[] = {
-        {" 1001 ", "Factura con Iva Desglosado",
-         {"fac1\n", "Abarrotes La Peña", "A-1001", "Sucursal Matriz", "Fonda Doña Concepción", "Ezequiel Montes 20",
-          "24 Pieza REF-600 Refresco de piña 600 ml 20.00 480.00", "92.50 10.0 % 249.75", "2.5 Kilogramo",
-          "Serie: LV-240116", "Cargo: Flete 150.00", "$1,875.19", "DOS MIL SETENTA Y NUEVE PESOS 30/100 MN",
-          "TOTAL $2,079.30", "puerta de la cocina", "3F2A9C1E-7B44"}},
-        {"1001", "Factura sin Iva Desglosado (copia)", {"fac1b\n", "23.20 556.80", "Flete 174.00", "$2,079.30"}},
+        {" 1001 ",
+         "Factura con Iva Desglosado",
+         {"fac1\n", "Abarrotes La Peña", "A-1001", "Sucursal Matriz", "Fonda Doña Concepción",
+          "Ezequiel Montes 20", "24 Pieza REF-600 Refresco de piña 600 ml 20.00 480.00", "92.50 10 % 249.75",
+          "2.5 Kilogramo", "Serie: LV-240116", "Cargo: Flete 150.00", "$1,875.19",
+          "DOS MIL SETENTA Y NUEVE PESOS 30/100 MN", "TOTAL $2,079.30", "puerta de la cocina",
+          "3F2A9C1E-7B44"}},
+        {"1001",
+         "Factura sin Iva Desglosado (copia)",
+         {"fac1b\n", "23.20 556.80", "Flete 174.00", "$2,079.30"}},
         {"1001", "cualquier cosa", {"fac1\n", "A-1001"}},
         {"2001", "Remisión", {"rem1\n", "REMISIÓN", "2001", "23.20 556.80", "$2,079.30"}},
         {"2002", "Ticket de Venta", {"minirem1\n", "REMISIÓN 2002", "2 Pieza × 31.50 63.00", "TOTAL $97.00"}},
-        {"301", "Nota de Crédito",
-         {"notacred\n", "NC-301", "Devolución de mercancía", "factura 1001", "20.00 120.00", "22.50 45.00", "$184.20"}},
+        {"301",
+         "Nota de Crédito",
+         {"notacred\n", "NC-301", "Devolución de mercancía", "factura 1001", "20.00 120.00", "22.50 45.00",
+          "$184.20"}},
         {"503", " Alternativo 1 ", {"altv1\n", "503", "PUBLICO EN GENERAL", "$97.00"}},
         {"503", "Alternativo 2", {"altv2\n", "Lote: L-2402", "$97.00"}},
         {"503", "Alternativo 3", {"altv3\n", "ORDEN DE ENTREGA", "Jugo de toronja 1 L 0 2"}},
-        {"501", "Alternativo 4", {"altv4\n", "IVA del 0 %", "Suma 599.50", "IVA del 16 %", "IVA 180.11 Suma 1,125.69"}},
+        {"501",
+         "Alternativo 4",
+         {"altv4\n", "IVA del 0 %", "Suma 599.50", "IVA del 16 %", "IVA 180.11 Suma 1,125.69"}},
         {"503", "Alternativo 5", {"altv5\n", "Bueno por $97.00", "11 de marzo de 2024"}},
     };
     for (const auto& [folio, kind, fragments] : cases)
@@ -76,14 +84,16 @@ TEST_F(Reprint, LongInvoiceHasEveryLineOnceAndItsTotalsAtTheEnd)
     const QStringList pages = pagesOf(toPdf(fetchDocument(station, "1002", "Factura").value()));
     ASSERT_EQ(pages.size(), 3);
     for (int page = 1; page <= 3; ++page)
-        EXPECT_TRUE(reads(pages[page - 1], {"A-1002", "García Hermanos", "Cantidad", QString("Página %1 de 3").arg(page)}));
+        EXPECT_TRUE(reads(pages[page - 1],
+                          {"A-1002", "García Hermanos", "Cantidad", QString("Página %1 de 3").arg(page)}));
 
     const NumberMask money(u"#,###.##");
     QStringList expected;
     for (const Row& line : crm.run("SELECT * FROM datcot1 WHERE ncot1 = 502 ORDER BY id"))
         expected << line["codigo"].text() << money.format(line["totalprod"].decimal()) + '\n';
     const Decimal total = crm.run("SELECT total FROM cot1 WHERE ncot1 = 502")[0]["total"].decimal();
-    expected << "Descuento: Pronto pago -200.00" << "TOTAL $" + money.format(total);
+    expected << "Descuento: Pronto pago -200.00"
+             << "TOTAL $" + money.format(total);
     const QString text = pages.join('\n');
     EXPECT_TRUE(reads(text, expected));
     EXPECT_EQ(text.count(QRegularExpression(R"( [A-Z]{3}-\w{3} )")), 57);
@@ -108,13 +118,15 @@ TEST_F(Reprint, SaysWhatIsMissingOrNotFound)
 TEST_F(Reprint, AFailedRequestStopsItOnlyWhereTheDocumentWouldBeWrong)
 {
     refuseStatement(3);
-    EXPECT_TRUE(reads(document("301", "Nota de Crédito"), {"Fonda Doña Concepción", "$184.20"})) << "no address";
+    EXPECT_TRUE(reads(document("301", "Nota de Crédito"), {"Fonda Doña Concepción", "$184.20"}))
+        << "no address";
     document("1002");
     refuseStatement(7);
     EXPECT_TRUE(reads(document("1002"), {"Pronto pago"})) << "the concepts of the time before";
 
-    for (const auto& [statement, message] : {std::pair(2, "Peticion de Ventas. Error: \n"),
-                                             std::pair(4, "Peticion de Partidas"), std::pair(5, "Peticion de Clientes")}) {
+    for (const auto& [statement, message] :
+         {std::pair(2, "Peticion de Ventas. Error: \n"), std::pair(4, "Peticion de Partidas"),
+          std::pair(5, "Peticion de Clientes")}) {
         refuseStatement(statement);
         prompter.expect(message);
         EXPECT_EQ(document("1001"), "");
@@ -140,7 +152,8 @@ TEST_F(Reprint, ReconnectsThroughTheConfiguredHost)
     crm.plugIn();
     prompter.notices.clear();
     EXPECT_TRUE(fetchDocument(other, "1001", "Factura"));
-    EXPECT_THAT(prompter.notices, testing::IsSupersetOf({"Restableciendo Conexion... ", "Conexión Establecida ...."}));
+    EXPECT_THAT(prompter.notices,
+                testing::IsSupersetOf({"Restableciendo Conexion... ", "Conexión Establecida ...."}));
 }
 
 TEST_F(Reprint, ChequesPrintInEveryFormat)
@@ -149,13 +162,15 @@ TEST_F(Reprint, ChequesPrintInEveryFormat)
     EXPECT_TRUE(reads(cheque(request), {"cheque1\n", "5 de marzo de 2024"}));
     for (const QString& format : chequeFormats()) {
         request.tiporeporte = format;
-        EXPECT_TRUE(reads(cheque(request), {"cheque" + format.right(1), "Distribuidora La Milpa Alta", "**12,480.50",
-                                            "(DOCE MIL CUATROCIENTOS OCHENTA PESOS 50/100 MN)"}));
+        EXPECT_TRUE(
+            reads(cheque(request), {"cheque" + format.right(1), "Distribuidora La Milpa Alta", "**12,480.50",
+                                    "(DOCE MIL CUATROCIENTOS OCHENTA PESOS 50/100 MN)"}));
     }
     EXPECT_EQ(stagedRows(), 0);
 
     request.cheque = "4502"; // a deposit
-    prompter.expect("No se encontro el cheque No. 4502 registrado en el banco Banco del Bajío Norte y cuenta 0012345678");
+    prompter.expect(
+        "No se encontro el cheque No. 4502 registrado en el banco Banco del Bajío Norte y cuenta 0012345678");
     EXPECT_EQ(cheque(request), "");
     refuseStatement(2);
     prompter.expect("Impresion de cheque. Error: \n");

@@ -21,7 +21,9 @@ QStringList pagesOf(const QByteArray& pdf)
     QStringList pages = QString(reader.readAllStandardOutput()).split('\f');
     pages.removeLast();
     for (QString& page : pages)
-        page = page.replace(QRegularExpression(R"(\s*\n\s*)"), "\n").replace(QRegularExpression(" +"), " ").trimmed();
+        page = page.replace(QRegularExpression(R"(\s*\n\s*)"), "\n")
+                   .replace(QRegularExpression(" +"), " ")
+                   .trimmed();
     return pages;
 }
 
@@ -41,7 +43,8 @@ testing::AssertionResult reads(const QString& text, const QStringList& fragments
     for (const QString& fragment : fragments) {
         from = text.indexOf(fragment, from);
         if (from < 0)
-            return testing::AssertionFailure() << "no \"" << fragment.toStdString() << "\" in its place in:\n" << text.toStdString();
+            return testing::AssertionFailure() << "no \"" << fragment.toStdString() << "\" in its place in:\n"
+                                               << text.toStdString();
         from += fragment.size();
     }
     return testing::AssertionSuccess();
@@ -68,12 +71,22 @@ void storeSale(Container& fendro, qint64 numcot1, int lines)
         REPLACE INTO sucursal (recno, nsucursal, sucursal, calle, ciudad) VALUES (1, 1, 'Matriz', 'Juárez 8', 'Querétaro');
         REPLACE INTO forms_pago VALUES (1, 1, 'Tarjeta'), (2, 2, 'Efectivo'))");
     const Decimal total = 23.20_dec * lines;
-    fendro.insert("cot1", {{"numcot1", numcot1}, {"fcot1", QDate(2024, 3, 15)}, {"hcotiza", "10:30:00"},
-                           {"srh", "María José"}, {"nsucursal", 1}, {"empresa", "PUBLICO EN GENERAL"},
-                           {"subtotal", 20 * lines}, {"iva", 3.20_dec * lines}, {"total", total}, {"lcerrada", true}});
+    fendro.insert("cot1", {{"numcot1", numcot1},
+                           {"fcot1", QDate(2024, 3, 15)},
+                           {"hcotiza", "10:30:00"},
+                           {"srh", "María José"},
+                           {"nsucursal", 1},
+                           {"empresa", "PUBLICO EN GENERAL"},
+                           {"subtotal", 20 * lines},
+                           {"iva", 3.20_dec * lines},
+                           {"total", total},
+                           {"lcerrada", true}});
     for (int line = 1; line <= lines; ++line) {
-        fendro.insert("datcot1", {{"numcot1", numcot1}, {"descprod", QString("Artículo %1.").arg(line)},
-                                  {"cantprod", 2}, {"precpublico", 11.60_dec}, {"totalprod", 23.20_dec}});
+        fendro.insert("datcot1", {{"numcot1", numcot1},
+                                  {"descprod", QString("Artículo %1.").arg(line)},
+                                  {"cantprod", 2},
+                                  {"precpublico", 11.60_dec},
+                                  {"totalprod", 23.20_dec}});
     }
     fendro.insert("cxc", {{"numcot1", numcot1}, {"ndoc", 1}, {"importe", total}, {"formapago", 2}});
     transaction.commit();

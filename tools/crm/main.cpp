@@ -46,6 +46,7 @@ int demonstrate(const QStringList& station, int products)
     const DatabaseServer server;
     WebCrm crm(server.administrator());
     crm.growCatalogue(products);
+    crm.addDocuments();
     const QString home = Installation::defaultHome();
     installPointOfSale(crm, home);
 
@@ -55,6 +56,8 @@ int demonstrate(const QStringList& station, int products)
     out << "\nSome bar codes:\n";
     for (const Row& product : crm.run("SELECT * FROM productos WHERE nprod IN (1, 2, 4, 6, 12, 14, 17)"))
         out << product["codbarras"].text() << "  " << product["descrip"].text() << '\n';
+    out << "\nTo print again: invoices 1001 and 1002, remissions 2001 and 2002, credit note 301, sales 501 to 503,\n"
+        << "and cheque 4501 of the first account. What is printed goes to " << home << "/PDF.\n";
     out << "\nThe station is in " << home << ". Leaving it stops the stand-in." << Qt::endl;
     return runToItsEnd(station);
 }

@@ -17,6 +17,7 @@ Installation installStation(WebCrm& crm, const QString& home)
     file.setValue("crm", "token_acceso", crm.loginToken());
     file.setValue("crm", "token_documentos", crm.documents().token());
     file.setValue("red", "sonda", "http://" + crm.host() + '/');
+    file.setValue("impresion", "impresora", "./PDF");
     file.save();
     return Installation::load(home);
 }

@@ -8,13 +8,15 @@ namespace {
 /// A picture that is not there prints nothing, so a definition can keep a place for the shop's logo.
 QImage pictureFile(const ReportDefinition& definition, const ReportObject& object)
 {
-    return object.kind == ObjectKind::Picture ? QImage(fileBeside(definition.path, object.content)) : QImage();
+    return object.kind == ObjectKind::Picture ? QImage(fileBeside(definition.path, object.content))
+                                              : QImage();
 }
 
 /// A binary field holds a picture as it is, and a text holds it in base 64.
 QImage pictureIn(const Value& value)
 {
-    return QImage::fromData(value.holds<QByteArray>() ? value.bytes() : QByteArray::fromBase64(value.bytes()));
+    return QImage::fromData(value.holds<QByteArray>() ? value.bytes()
+                                                      : QByteArray::fromBase64(value.bytes()));
 }
 
 } // namespace

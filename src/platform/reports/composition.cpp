@@ -26,7 +26,8 @@ Block cutTop(Block& block, double room)
     Block rest{.height = block.height - cut};
     for (Mark& mark : block.marks) {
         const bool startsAbove = mark.frame.top() < cut - tolerance;
-        const bool crosses = startsAbove && mark.frame.bottom() > cut && mark.style->object.kind <= ObjectKind::Line;
+        const bool crosses =
+            startsAbove && mark.frame.bottom() > cut && mark.style->object.kind <= ObjectKind::Line;
         if (startsAbove)
             top.marks.push_back(mark);
         if (crosses) {
@@ -123,7 +124,8 @@ private:
         m_bottom = m_size.height() - 2 * m_definition.page.margin
                    - m_setter.set(BandKind::PageFooter, row, m_onPage).height;
         if (m_bottom - m_headerHeight < leastRoom || m_size.width() < leastRoom)
-            throw RuntimeError(ErrorNumber::InvalidArgument, "El encabezado y el pie no dejan lugar en la página.");
+            throw RuntimeError(ErrorNumber::InvalidArgument,
+                               "El encabezado y el pie no dejan lugar en la página.");
     }
 
     void endPage()
@@ -134,7 +136,8 @@ private:
         m_page.append(m_setter.set(BandKind::PageFooter, lastOf(m_onPage), m_onPage));
         for (Mark& mark : m_page.marks)
             mark.frame.translate(setup.margin, setup.margin);
-        const double length = setup.isRoll() ? std::max(m_page.height + 2 * setup.margin, leastRoom) : m_size.height();
+        const double length =
+            setup.isRoll() ? std::max(m_page.height + 2 * setup.margin, leastRoom) : m_size.height();
         m_pages.push_back({{m_size.width(), length}, std::exchange(m_page, {}).marks});
     }
 
@@ -172,7 +175,8 @@ Document compose(WorkAreas& areas, const ReportDefinition& definition, const Rep
                       .printer = definition.printer,
                       .landscape = definition.page.landscape && !definition.page.isRoll(),
                       .rowCount = data.rowCount(),
-                      .pages = Composer(definition, data, request.sample && data.rowCount() == 0).takePages()};
+                      .pages =
+                          Composer(definition, data, request.sample && data.rowCount() == 0).takePages()};
     numberPages(document.pages);
     return document;
 }

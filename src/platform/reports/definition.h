@@ -15,8 +15,8 @@ namespace dolvex {
 enum class BandKind { Title, PageHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
 
 struct Band {
-    /// The kind and a number, such as "summary2". Bands of one kind are printed in the order of their numbers;
-    /// for a group's bands the number is the group's level.
+    /// The kind and a number, such as "summary2". Bands of one kind are printed in the order of their
+    /// numbers; for a group's bands the number is the group's level.
     QString name;
     BandKind kind = BandKind::Detail;
     int number = 1;
@@ -99,7 +99,8 @@ struct ReportDefinition {
 
     /// The file's name without its extension.
     QString name() const;
-    /// The band of that name, which is added when the definition lacks it. Throws for a name that is no band's.
+    /// The band of that name, which is added when the definition lacks it. Throws for a name that is no
+    /// band's.
     Band& band(const QString& bandName);
 };
 

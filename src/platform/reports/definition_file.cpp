@@ -47,7 +47,8 @@ QJsonObject readWithBases(const QString& path, int depth = 0)
         throw RuntimeError(ErrorNumber::FileDamaged, QString("El archivo %1 es base de sí mismo.").arg(path));
     const QJsonObject own = readDefinitionFile(path);
     const QString base = own["base"].toString();
-    return merged(base.isEmpty() ? QJsonObject() : readWithBases(fileBeside(path, base + reportExtension), depth + 1),
+    return merged(base.isEmpty() ? QJsonObject()
+                                 : readWithBases(fileBeside(path, base + reportExtension), depth + 1),
                   own);
 }
 
@@ -56,8 +57,9 @@ QJsonObject readWithBases(const QString& path, int depth = 0)
 QStringList keysInReadingOrder(const QJsonObject& json)
 {
     static const QStringList usual =
-        QString("base printer page environment data related bands table as on label field picture pictureField "
-                "box line at width height when objects")
+        QString(
+            "base printer page environment data related bands table as on label field picture pictureField "
+            "box line at width height when objects")
             .split(' ');
     QStringList keys = json.keys();
     std::ranges::stable_sort(keys, {}, [&](const QString& key) {
@@ -124,7 +126,8 @@ void saveDefinition(const ReportDefinition& definition)
 {
     QJsonObject json = toJson(definition);
     if (!definition.base.isEmpty())
-        json = changesFrom(toJson(readDefinition(fileBeside(definition.path, definition.base + reportExtension))), json);
+        json = changesFrom(
+            toJson(readDefinition(fileBeside(definition.path, definition.base + reportExtension))), json);
     writeDefinitionFile(definition.path, json);
 }
 

@@ -26,7 +26,9 @@ void paintText(QPainter& painter, const Mark& mark)
     const QString text = isFigure ? mark.text : typeface.elided(mark.text, room / narrowestText);
     const double width = typeface.width(text);
     const double spare = std::max(room - width, 0.0);
-    const double indent = object.align == Alignment::Left ? 0 : object.align == Alignment::Center ? spare / 2 : spare;
+    const double indent = object.align == Alignment::Left     ? 0
+                          : object.align == Alignment::Center ? spare / 2
+                                                              : spare;
 
     const QTransform page = painter.transform();
     painter.translate((mark.frame.topLeft() + QPointF(indent, typeface.ascent())) * dotsPerMillimetre);
@@ -42,8 +44,8 @@ void paintShape(QPainter& painter, const Mark& mark)
 {
     const ReportObject& object = mark.style->object;
     const QRectF frame = inDots(mark.frame);
-    painter.setPen(object.pen > 0 ? QPen(object.color, object.pen * dotsPerMillimetre, Qt::SolidLine, Qt::FlatCap,
-                                         Qt::MiterJoin)
+    painter.setPen(object.pen > 0 ? QPen(object.color, object.pen * dotsPerMillimetre, Qt::SolidLine,
+                                         Qt::FlatCap, Qt::MiterJoin)
                                   : QPen(Qt::NoPen));
     painter.setBrush(object.fill.isValid() ? QBrush(object.fill) : QBrush());
     if (object.kind == ObjectKind::Box)

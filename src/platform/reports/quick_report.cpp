@@ -31,7 +31,9 @@ ReportObject columnFor(const Field& field)
             .name = field.name,
             .kind = ObjectKind::Field,
             .content = expressionFor(field),
-            .mask = !isAmount ? "" : field.decimals > 0 ? "#,###." + QString(field.decimals, '#') : "quantity",
+            .mask = !isAmount            ? ""
+                    : field.decimals > 0 ? "#,###." + QString(field.decimals, '#')
+                                         : "quantity",
             .stretch = field.type == FieldType::Character || field.type == FieldType::Memo,
             .align = field.isNumeric() ? Alignment::Right : Alignment::Left};
 }
@@ -40,18 +42,25 @@ void addRuleAndFooter(ReportDefinition& definition, double width, double lineHei
 {
     const double third = tenths(width / 3);
     definition.band("pageFooter").height = lineHeight + gap;
-    definition.objects.insert(
-        definition.objects.end(),
-        {{"pageHeader", "raya", ObjectKind::Line, {}, {0, definition.band("pageHeader").height - 1, width, 0}},
-         {"pageFooter", "fecha", ObjectKind::Field, "DATE()", {0, gap, third, 0}},
-         {.band = "pageFooter", .name = "rótulo", .content = "Página", .frame = {0, gap, width - 10, 0},
-          .align = Alignment::Right},
-         {"pageFooter", "página", ObjectKind::Field, "_PAG", {width - 9, gap, 9, 0}}});
+    definition.objects.insert(definition.objects.end(),
+                              {{"pageHeader",
+                                "raya",
+                                ObjectKind::Line,
+                                {},
+                                {0, definition.band("pageHeader").height - 1, width, 0}},
+                               {"pageFooter", "fecha", ObjectKind::Field, "DATE()", {0, gap, third, 0}},
+                               {.band = "pageFooter",
+                                .name = "rótulo",
+                                .content = "Página",
+                                .frame = {0, gap, width - 10, 0},
+                                .align = Alignment::Right},
+                               {"pageFooter", "página", ObjectKind::Field, "_PAG", {width - 9, gap, 9, 0}}});
 }
 
 } // namespace
 
-ReportDefinition quickReport(const TableDefinition& table, const PageSetup& page, const QString& font, double size)
+ReportDefinition quickReport(const TableDefinition& table, const PageSetup& page, const QString& font,
+                             double size)
 {
     ReportDefinition definition{.page = page, .font = font, .size = size, .driving = {.table = table.name}};
     const Typeface heading(definition, {.bold = true});
@@ -71,8 +80,12 @@ ReportDefinition quickReport(const TableDefinition& table, const PageSetup& page
 
         ReportObject column = columnFor(field);
         column.frame = {next, QSizeF(needed, 0)};
-        definition.objects.push_back({.band = "pageHeader", .name = field.name, .content = caption,
-                                      .frame = column.frame, .align = column.align, .bold = true});
+        definition.objects.push_back({.band = "pageHeader",
+                                      .name = field.name,
+                                      .content = caption,
+                                      .frame = column.frame,
+                                      .align = column.align,
+                                      .bold = true});
         definition.objects.push_back(std::move(column));
         next.rx() = tenths(next.x() + needed + gap);
     }

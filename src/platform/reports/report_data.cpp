@@ -98,9 +98,11 @@ private:
             columns.append("? AS " + quotedName(name));
             m_parameters.push_back(value);
         }
-        m_with = QString("WITH _filas AS (SELECT %1.rowid AS _fila, %1.* FROM m, %2 AS %1 WHERE %3), m AS (SELECT %4)")
-                     .arg(quotedName(m_table), quotedName(m_driving.name),
-                          filter.condition.isEmpty() ? "1" : enclosed(filter.condition), columns.join(", "));
+        m_with =
+            QString(
+                "WITH _filas AS (SELECT %1.rowid AS _fila, %1.* FROM m, %2 AS %1 WHERE %3), m AS (SELECT %4)")
+                .arg(quotedName(m_table), quotedName(m_driving.name),
+                     filter.condition.isEmpty() ? "1" : enclosed(filter.condition), columns.join(", "));
         m_from = QString("m LEFT JOIN _filas AS %1 ON 1").arg(m_alias);
     }
 
@@ -123,8 +125,9 @@ private:
         QStringList columns{m_alias + "._fila"};
         for (const QString& expression : expressions)
             columns.append(enclosed(expression));
-        const QString sql = QString("%1 SELECT %2 FROM %3 ORDER BY %4 LIMIT %5")
-                                .arg(m_with, columns.join(", "), m_from, m_order.join(", "), QString::number(limit));
+        const QString sql =
+            QString("%1 SELECT %2 FROM %3 ORDER BY %4 LIMIT %5")
+                .arg(m_with, columns.join(", "), m_from, m_order.join(", "), QString::number(limit));
         Rows rows = queryReadOnly(m_driving.container, sql, m_parameters);
         if (limit != 0 && (rows.empty() || std::ssize(rows.front().values) != columns.size()))
             throw RuntimeError(ErrorNumber::InvalidStatement, "Los paréntesis no están completos.", sql);
@@ -136,7 +139,8 @@ private:
         try {
             run({expression}, 1);
         } catch (const RuntimeError& error) {
-            throw RuntimeError(error.number(), QString("Revise la expresión \"%1\". %2").arg(expression, error.message()),
+            throw RuntimeError(error.number(),
+                               QString("Revise la expresión \"%1\". %2").arg(expression, error.message()),
                                expression);
         }
     }
@@ -157,9 +161,9 @@ private:
 ReportData::ReportData(WorkAreas& areas, const ReportDefinition& definition, const ReportRequest& request)
 {
     Assignments variables = request.variables;
-    variables.insert(variables.end(), {{"DATE()", request.today},
-                                       {"_PAG", QString(pageNumberMark)},
-                                       {"_PAGINAS", QString(pageCountMark)}});
+    variables.insert(
+        variables.end(),
+        {{"DATE()", request.today}, {"_PAG", QString(pageNumberMark)}, {"_PAGINAS", QString(pageCountMark)}});
     for (const auto& [name, value] : variables)
         m_variables.insert(name.toUpper(), value);
 

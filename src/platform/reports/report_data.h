@@ -12,7 +12,8 @@ struct ReportRequest {
     /// Expressions read a variable by its name, or as `m.name` where a field is called the same.
     Assignments variables;
     QDate today; ///< What the expression DATE() prints.
-    /// Only a few rows, and the objects' names where there are none: enough to see what the report looks like.
+    /// Only a few rows, and the objects' names where there are none: enough to see what the report looks
+    /// like.
     bool sample = false;
 };
 

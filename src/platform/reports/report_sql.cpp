@@ -14,7 +14,8 @@ namespace {
 int allowOnlyReading(void*, int action, const char*, const char* function, const char*, const char*)
 {
     if (action == SQLITE_FUNCTION) {
-        const bool runsCode = qstricmp(function, "load_extension") == 0 || qstricmp(function, "fts3_tokenizer") == 0;
+        const bool runsCode =
+            qstricmp(function, "load_extension") == 0 || qstricmp(function, "fts3_tokenizer") == 0;
         return runsCode ? SQLITE_DENY : SQLITE_OK;
     }
     return action == SQLITE_SELECT || action == SQLITE_READ ? SQLITE_OK : SQLITE_DENY;
@@ -87,8 +88,8 @@ Rows queryReadOnly(Container& container, const QString& sql, const Values& param
 {
     sqlite3* connection = container.handle();
     for (const Function& function : functions) {
-        sqlite3_create_function(connection, function.name, function.arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                nullptr, function.body, nullptr, nullptr);
+        sqlite3_create_function(connection, function.name, function.arguments,
+                                SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, function.body, nullptr, nullptr);
     }
     // In force while the rows are read too: some tables of SQLite run statements of their own.
     sqlite3_set_authorizer(connection, allowOnlyReading, nullptr);

@@ -27,7 +27,10 @@ QString longDate(QDate date)
 {
     if (date.isNull())
         return {};
-    return QString("%1 de %2 de %3").arg(date.day()).arg(monthNames()[date.month() - 1].toLower()).arg(date.year());
+    return QString("%1 de %2 de %3")
+        .arg(date.day())
+        .arg(monthNames()[date.month() - 1].toLower())
+        .arg(date.year());
 }
 
 QString quantity(const Decimal& number)

@@ -57,7 +57,8 @@ protected:
     {
         auto* buttons = new QHBoxLayout;
         static_cast<QBoxLayout*>(body()->layout())->addLayout(buttons);
-        const auto add = [&](const char* name, const char* caption, const char* pictureName, Guard::Step action) {
+        const auto add = [&](const char* name, const char* caption, const char* pictureName,
+                             Guard::Step action) {
             auto* button = new kzcmdbutton(m_context, caption, std::move(action));
             button->setObjectName(name);
             button->setIcon(picture(pictureName));
@@ -65,10 +66,12 @@ protected:
             buttons->addWidget(button);
             return button;
         };
-        add("cmdPreview", "&Ver", "vista_previa", [this] { repoform(Output::Preview); })
-            ->setToolTip("Presentación preliminar.");
-        add("cmdPrint", "&Imprimir", "imprimir", [this] { repoform(Output::Printer); })
-            ->setToolTip("Imprime el documento seleccionado");
+        add("cmdPreview", "&Ver", "vista_previa", [this] {
+            repoform(Output::Preview);
+        })->setToolTip("Presentación preliminar.");
+        add("cmdPrint", "&Imprimir", "imprimir", [this] {
+            repoform(Output::Printer);
+        })->setToolTip("Imprime el documento seleccionado");
         buttons->addStretch();
         add("cmdCerrar", "&Cerrar", "tb_close2", [this] { Release(); });
     }

@@ -11,7 +11,8 @@ void printTicket(Context& context, qint64 numcot1, Output output)
     tellingFailure(station.prompter, [&] {
         const Document ticket = composeReport(station, report, {"cot1", {"numcot1 = ?", {numcot1}}});
         if (ticket.rowCount == 0)
-            throw reportError(report, {ErrorNumber::RecordOutOfRange, QString("No existe la venta %1.").arg(numcot1)});
+            throw reportError(
+                report, {ErrorNumber::RecordOutOfRange, QString("No existe la venta %1.").arg(numcot1)});
         sendDocument(context.desktop, station, ticket, output, station.settings.cfg_imprime2 ? 2 : 1);
     });
 }

@@ -59,8 +59,9 @@ public:
         m_view->setFocus(); // which ends the edit of a cell
         if (toJson(m_objects.definition()) == toJson(m_saved))
             return true;
-        const Answer answer = desktop().ask({QString("¿Desea guardar los cambios del reporte %1?").arg(m_saved.name()),
-                                             "Diseñador de reportes", Icon::Question, Buttons::YesNoCancel});
+        const Answer answer =
+            desktop().ask({QString("¿Desea guardar los cambios del reporte %1?").arg(m_saved.name()),
+                           "Diseñador de reportes", Icon::Question, Buttons::YesNoCancel});
         if (answer == Answer::Yes)
             save();
         return answer != Answer::Cancel;
@@ -80,7 +81,8 @@ private:
         m_table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
         m_table->resizeColumnsToContents();
         for (int column = 0; column < m_objects.columnCount(); ++column)
-            m_table->setColumnWidth(column, std::min(m_table->columnWidth(column), 14 * fontMetrics().height()));
+            m_table->setColumnWidth(column,
+                                    std::min(m_table->columnWidth(column), 14 * fontMetrics().height()));
     }
 
     void buildLayout()
@@ -90,8 +92,8 @@ private:
         buttons->addWidget(newFormButton("cmdQuitar", "&Quitar", "tb_del2",
                                          [this] { m_objects.removeObject(m_table->currentIndex().row()); }));
         buttons->addWidget(newFormButton("cmdGuardar", "&Guardar", "tb_save", [this] { save(); }));
-        buttons->addWidget(
-            newFormButton("cmdRevertir", "Re&vertir", "tb_undo", [this] { m_objects.setDefinition(m_saved); }));
+        buttons->addWidget(newFormButton("cmdRevertir", "Re&vertir", "tb_undo",
+                                         [this] { m_objects.setDefinition(m_saved); }));
         buttons->addStretch();
         m_view->addButton("cmdCerrar", "&Cerrar", "tb_close2", [this] { requestClose(); });
 
@@ -117,7 +119,8 @@ private:
 
     void add()
     {
-        m_table->setCurrentIndex(m_objects.index(m_objects.addObject(m_table->currentIndex().row()), contentColumn));
+        m_table->setCurrentIndex(
+            m_objects.index(m_objects.addObject(m_table->currentIndex().row()), contentColumn));
         m_table->setFocus();
     }
 

@@ -36,7 +36,8 @@ Column text(const QString& caption, QString ReportObject::*member)
 template <typename Choice>
 Column choice(const QString& caption, Choice ReportObject::*member, const QStringList& names)
 {
-    return {caption, [=](const auto&, const ReportObject& object) { return names[static_cast<int>(object.*member)]; },
+    return {caption,
+            [=](const auto&, const ReportObject& object) { return names[static_cast<int>(object.*member)]; },
             [=](Cell cell, const QString& typed) {
                 if (names.contains(typed))
                     cell.object.*member = static_cast<Choice>(names.indexOf(typed));
@@ -59,7 +60,8 @@ Column number(const QString& caption, const auto& read, const auto& write)
                     write(cell, given);
                 return valid;
             },
-            {}, true};
+            {},
+            true};
 }
 
 Column number(const QString& caption, double ReportObject::*member)
@@ -93,7 +95,8 @@ Column colour(const QString& caption, QColor ReportObject::*member, const QColor
 /// A band that the definition lacks comes into being with its first object.
 Column band()
 {
-    return {"Banda", [](const auto&, const ReportObject& object) { return object.band; },
+    return {"Banda",
+            [](const auto&, const ReportObject& object) { return object.band; },
             [](Cell cell, const QString& typed) {
                 if (!Band::named(typed))
                     return false;
@@ -120,7 +123,8 @@ const std::vector<Column>& columns()
     static const QStringList noOrYes{"No", "Sí"};
     static const std::vector<Column> all{
         band(),
-        choice("Clase", &ReportObject::kind, {"Caja", "Línea", "Imagen", "Campo de imagen", "Etiqueta", "Campo"}),
+        choice("Clase", &ReportObject::kind,
+               {"Caja", "Línea", "Imagen", "Campo de imagen", "Etiqueta", "Campo"}),
         text("Texto, expresión o archivo", &ReportObject::content),
         side("X", &QRectF::x, &QRectF::moveLeft),
         side("Y", &QRectF::y, &QRectF::moveTop),

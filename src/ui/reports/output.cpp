@@ -22,7 +22,8 @@ public:
         setWindowTitle("Presentación preliminar - " + document.name);
         auto* view = new PageView;
         view->addButton("cmdImprimir", "&Imprimir...", "imprimir", [&] {
-            tellingFailure(desktop, [&] { sendDocument(desktop, station, document, Output::PrinterByDialog); });
+            tellingFailure(desktop,
+                           [&] { sendDocument(desktop, station, document, Output::PrinterByDialog); });
         });
         view->addButton("cmdCerrar", "&Cerrar", "tb_close2", [this] { Release(); });
         view->setDocument(document);
@@ -54,7 +55,8 @@ void printOn(QPrinter& printer, const Document& document, int copies)
 {
     printer.setDocName(document.name);
     printer.setFullPage(true); // a definition has margins of its own
-    if (!paintDocument(printer, document, copies, printer.pageRanges()) || printer.printerState() == QPrinter::Error)
+    if (!paintDocument(printer, document, copies, printer.pageRanges())
+        || printer.printerState() == QPrinter::Error)
         throw printerError("La impresora no aceptó el trabajo.");
 }
 

@@ -163,7 +163,8 @@ bool PageView::eventFilter(QObject* watched, QEvent* event)
         paintSheet();
     else if (watched == m_scroller->viewport() && event->type() == QEvent::Resize)
         fitSheet();
-    return watched == m_scroller && event->type() == QEvent::KeyPress && takeKey(static_cast<QKeyEvent*>(event)->key());
+    return watched == m_scroller && event->type() == QEvent::KeyPress
+           && takeKey(static_cast<QKeyEvent*>(event)->key());
 }
 
 } // namespace dolvex

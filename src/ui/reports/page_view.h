@@ -19,8 +19,8 @@ QPushButton* newFormButton(const QString& name, const QString& caption, const QS
 
 /// Shows a document one page at a time, under a bar for paging and zoom.
 ///
-/// Page Up and Page Down scroll and then turn the page, Home and End go to the first and the last, and + and -
-/// zoom.
+/// Page Up and Page Down scroll and then turn the page, Home and End go to the first and the last, and + and
+/// - zoom.
 class PageView final : public QWidget {
 public:
     PageView();
@@ -28,7 +28,8 @@ public:
     /// \a document must live until it is replaced. The view stays on the same page where it can.
     void setDocument(const Document& document);
     /// At the right end of the bar.
-    void addButton(const QString& name, const QString& caption, const QString& pictureName, Guard::Step action);
+    void addButton(const QString& name, const QString& caption, const QString& pictureName,
+                   Guard::Step action);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -59,8 +59,6 @@ void openCustomers(Context& context)
     clientes(context);
 }
 
-void openPrintOptions(Context&) {}
-
 bool askToLeave(Context& context)
 {
     return context.desktop.confirm("¿Desea salir del programa?", caption);

@@ -15,7 +15,6 @@ void tellPrintingOnly(Context& context);
 void openSaleForm(Context& context, const QString& refusalCaption = "Zenthora");
 void openPriceList(Context& context);
 void openCustomers(Context& context);
-void openPrintOptions(Context& context);
 
 bool askToLeave(Context& context);
 /// Asks, and ends the run.

@@ -5,6 +5,7 @@
 #include "sync/pending_sales.h"
 #include "ui/desktop/looks.h"
 #include "ui/framework/controls/buttons.h"
+#include "ui/printing/print_options.h"
 #include "ui/shell/commands.h"
 
 #include <QBoxLayout>
@@ -108,7 +109,7 @@ void botones::addButtons()
     add("Kzcmdbutton6", "Clientes", picture("inicio_clientes"), "Catálogo de Clientes",
         onPointOfSale(context, [&context] { openCustomers(context); }));
     add("Kzcmdbutton3", "Impresion", picture("inicio_impresion"),
-        "Impresión de documentos, Facturas y remisiones", [&context] { openPrintOptions(context); });
+        "Impresión de documentos, Facturas y remisiones", [&context] { tipoimp4(context); });
     m_monitor = add("Kzcmdbutton4", "Conexión",
                     connectionPicture(context.station.connection.lconexioncloud != nullptr),
                     "Monitor de Conexión", [this] { monitorConnection(); });

@@ -1,6 +1,7 @@
 #include "ui/shell/home_toolbar.h"
 
 #include "station/connection_monitor.h"
+#include "ui/printing/print_forms.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/home_panel.h"
 
@@ -22,8 +23,7 @@ botones2::botones2(Context& context)
     add("Image3", "inicio_venta", "Punto de Venta, Impresión de Tickets",
         [&context] { openSaleForm(context, "Cintral"); });
     add("Image1", "inicio_precios", "Lista de Precios", [&context] { openPriceList(context); });
-    add("Image2", "inicio_impresion", "Impresion de Facturas,Remisiones",
-        [&context] { openPrintOptions(context); });
+    add("Image2", "inicio_impresion", "Impresion de Facturas,Remisiones", [&context] { tipoimp(context); });
     m_monitor = add("Image4", "", "", [this] { monitorConnection(); });
     m_monitor->setIcon(connectionPicture(context.station.connection.lconconexioninternet));
     add("Image7", "inicio_salida", "Salida de la Aplicación", [&context] { SalidaDelSistema(context); });

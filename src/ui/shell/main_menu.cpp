@@ -1,8 +1,11 @@
 #include "ui/shell/main_menu.h"
 
+#include "printing/report_validation.h"
 #include "sales/sale_states.h"
+#include "sales/working_tables.h"
 #include "sync/menu_procedures.h"
 #include "ui/desktop/looks.h"
+#include "ui/reports/printer_setup.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/home_panel.h"
 #include "ui/shell/login_dialog.h"
@@ -39,6 +42,18 @@ void EliminaOperacionesVentas(Context& context)
         return;
     deleteFinishedSales(context.station.fendro());
     desktop.tell("Operaciones Eliminadas Satisfactoriamente", "Punto de Venta", Icon::Information);
+}
+
+/// Under an open form the tables are left alone: opened anew, they would show it another sale.
+void ValidaInformes(Context& context)
+{
+    Station& station = context.station;
+    const bool atHome = context.desktop.forms().empty();
+    if (atHome)
+        station.areas.closeAll();
+    ValidaRepos2(station, context.desktop.guard());
+    if (atHome)
+        AbreTodosLosArchivos(station);
 }
 
 bool isAdministrator(const Context& context)
@@ -96,6 +111,7 @@ std::vector<Bar> pads()
                    .message = "Abre el Módulo de Control de Informes y Reportes",
                    .picture = "informe"},
                   {.caption = "&Especificar Impresora",
+                   .action = [](Context& context) { setUpPrinter(context.desktop, context.station); },
                    .message = "Permite configurar o cambiar la impresora predeterminada",
                    .picture = "inicio_impresion"}}},
         {.caption = "R&espaldos",
@@ -108,7 +124,7 @@ std::vector<Bar> pads()
          .bars = {{"&Configuración del Sistema", config},
                   sincroniza,
                   mantenimie,
-                  {"&Validación de Informes y Reportes"},
+                  {"&Validación de Informes y Reportes", ValidaInformes},
                   {.caption = "&Depurador", .isAvailable = mayUseTheConsole},
                   {"&Acerca de...."}}},
         {.caption = "&Salida",

@@ -11,6 +11,7 @@
 #include "sync/catalogue_download.h"
 #include "ui/framework/forms/progress_window.h"
 #include "ui/framework/toolbars/tool_bar.h"
+#include "ui/printing/print_options.h"
 #include "ui/shell/commands.h"
 #include "ui/shell/data_folders_dialog.h"
 #include "ui/shell/function_keys.h"
@@ -163,7 +164,7 @@ void prepareForSelling(Context& context)
 
 void openFirstForm(Context& context)
 {
-    context.station.settings.isPointOfSale() ? openSaleForm(context) : openPrintOptions(context);
+    context.station.settings.isPointOfSale() ? openSaleForm(context) : tipoimp4(context);
 }
 
 /// What becomes of the start-up when a step fails and the user chooses to go on.

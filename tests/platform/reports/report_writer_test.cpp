@@ -176,7 +176,8 @@ TEST_F(ReportWriter, PaintsPicturesFromFilesAndFields)
     paper.fill(Qt::white);
     QPainter painter(&paper);
     paintPage(painter, document.pages.front(), 1);
-    EXPECT_THAT((QStringList{paper.pixelColor(5, 5).name(), paper.pixelColor(15, 5).name(), paper.pixelColor(25, 5).name()}),
+    EXPECT_THAT((QStringList{paper.pixelColor(5, 5).name(), paper.pixelColor(15, 5).name(),
+                             paper.pixelColor(25, 5).name()}),
                 ElementsAre("#ff0000", "#0000ff", "#ffffff"));
 }
 
@@ -204,12 +205,14 @@ TEST_F(ReportWriter, SavingKeepsEverythingAndGoesOnSharingTheBase)
 TEST_F(ReportWriter, QuickReportListsEveryFieldOfACursor)
 {
     add("Piña", "Fruta", 1234.5_dec);
-    const Table& cursor = station.areas.openCursor("cMainQry", "SELECT descrip, publico, grupo AS `su grupo` FROM productos");
+    const Table& cursor =
+        station.areas.openCursor("cMainQry", "SELECT descrip, publico, grupo AS `su grupo` FROM productos");
     ReportDefinition definition = quickReport(cursor.definition(), {.landscape = true});
     definition.path = write("rapido", {});
     saveDefinition(definition);
 
-    const Document document = compose(station.areas, readDefinition(definition.path), {.today = clock.today()});
+    const Document document =
+        compose(station.areas, readDefinition(definition.path), {.today = clock.today()});
     EXPECT_EQ(printed(document), "descrip publico su grupo\nPiña 1,234.5000 Fruta\n2024.03.15 Página 1");
     EXPECT_EQ(document.pages.front().size, QSizeF(279.4, 215.9));
 }

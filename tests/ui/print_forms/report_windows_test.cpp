@@ -77,7 +77,8 @@ TEST_F(ReportWindows, TheChosenPrinterIsRememberedInAFileThatStaysPrivate)
     EXPECT_TRUE(station.printer.landscape);
     EXPECT_EQ(station.printer.name, "./PDF");
     EXPECT_EQ(home.load().printer, "./PDF");
-    EXPECT_FALSE(QFile::permissions(station.installation.settingsFile()) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_FALSE(QFile::permissions(station.installation.settingsFile())
+                 & (QFile::ReadGroup | QFile::ReadOther));
 }
 
 } // namespace

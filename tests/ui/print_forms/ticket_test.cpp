@@ -52,7 +52,7 @@ IVA 6.08
 TOTAL $44.08
 Efectivo 14.08
 Tarjeta 30.00
-Efectivo recibido 50.00
+Recibido 50.00
 Cambio 5.92
 Usted ahorró $2.32
 ¡Gracias por su compra!
@@ -75,7 +75,8 @@ TEST_F(Ticket, TwoHundredLinesComeOutOnOneStripAsOftenAsTheSettingsSay)
     ASSERT_EQ(printedJobs.size(), 2) << "a job of the same second must not replace the other";
     ASSERT_EQ(printedJobs[0].size(), 2);
     EXPECT_EQ(printedJobs[0][0], printedJobs[0][1]);
-    EXPECT_TRUE(reads(printedJobs[0][0], {"IMPORTE\n" + lines.join("") + "Subtotal 4,000.00\nIVA 640.00\nTOTAL $4,640.00"}));
+    EXPECT_TRUE(reads(printedJobs[0][0],
+                      {"IMPORTE\n" + lines.join("") + "Subtotal 4,000.00\nIVA 640.00\nTOTAL $4,640.00"}));
 }
 
 TEST_F(Ticket, AFailureIsToldAndTheCallerGoesOn)
