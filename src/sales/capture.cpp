@@ -20,27 +20,41 @@ Decimal taxRate(Station& station, const Row& product)
     return ownRate > 0 ? ownRate : product["porciva"].decimal();
 }
 
+constexpr char noPrice[] =
+    " no tiene asignado un precio de venta. Consulte con el Administrador del Sistema.";
+
+void refuse(Station& station, const Row& product, const char* reason)
+{
+    station.prompter.tell("El articulo:" + product["descrip"].text().trimmed() + reason, pointOfSale);
+}
+
 /// Null when the product can be sold.
 const char* refusalOf(const Row& product, const Decimal& price)
 {
     if (price <= 0)
-        return " no tiene asignado un precio de venta. Consulte con el Administrador del Sistema.";
+        return noPrice;
     if (product["lvigente"] == 0)
         return " esta marcado en la lista de precios como NO vigente. Consulte con el Administrador del Sistema.";
     return nullptr;
 }
 
+SaleLine lineOf(const Row& product, const Decimal& factor, const Decimal& quantity)
+{
+    SaleLine line{.costo = product["costo"].decimal() * factor,
+                  .costoprom = product["costoprom"].decimal() * factor,
+                  .isService = product["servicio"].integer() >= 1};
+    setQuantity(line, quantity);
+    return line;
+}
+
 SaleLine pricedLine(const Row& product, const Price& price, const Decimal& factor, const Decimal& porciva,
                     const Decimal& quantity)
 {
-    SaleLine line{.precpublico = withTax(price.amount * factor, porciva),
-                  .porciva = porciva,
-                  .porcdesc = std::max(price.porcdesc, Decimal()),
-                  .costo = product["costo"].decimal() * factor,
-                  .costoprom = product["costoprom"].decimal() * factor,
-                  .isService = product["servicio"].integer() >= 1,
-                  .isSingle = product["seriado"] == 1 || isSet(product["llote"])};
-    setQuantity(line, quantity);
+    const bool isSingle = product["seriado"] == 1 || isSet(product["llote"]);
+    SaleLine line = lineOf(product, factor, isSingle ? 1 : quantity);
+    line.precpublico = withTax(price.amount * factor, porciva);
+    line.porciva = porciva;
+    line.porcdesc = std::max(price.porcdesc, Decimal());
     recompute(line);
 
     // An "offer" above the normal price is recorded, but the customer pays the normal price.
@@ -49,9 +63,13 @@ SaleLine pricedLine(const Row& product, const Price& price, const Decimal& facto
     return line;
 }
 
+const char* flag(bool set)
+{
+    return set ? "1" : "0";
+}
+
 Assignments describing(const Row& product)
 {
-    const auto flag = [](bool set) { return set ? "1" : "0"; };
     return {
         {"claveprod", product["nprod"]},
         {"descprod", product["descrip"]},
@@ -63,8 +81,23 @@ Assignments describing(const Row& product)
         {"unidad", product["nunidad"]},
         {"seriado", flag(product["seriado"].integer() >= 1)},
         {"servicio", flag(product["servicio"].integer() >= 1)},
-        {"llote", flag(isSet(product["llote"]))},
     };
+}
+
+qint64 store(Station& station, const Row& sale, const Row& product, const SaleLine& line, Assignments values)
+{
+    const qint64 numcot1 = sale["numcot1"].integer();
+    values.insert(values.end(), {{"numcot1", numcot1}, {"lsiniva", line.lsiniva}});
+    std::ranges::move(line.amounts(), std::back_inserter(values));
+    std::ranges::move(describing(product), std::back_inserter(values));
+
+    Container& fendro = station.fendro();
+    Transaction transaction(fendro);
+    const qint64 recno = fendro.insert("datcot1", values);
+    updateTotals(fendro, numcot1);
+    transaction.commit();
+    station.prompter.beep();
+    return recno;
 }
 
 } // namespace
@@ -90,21 +123,48 @@ std::optional<qint64> addItem(Station& station, const Row& sale, const Value& ke
     const int customerList = tipoprecio(fendro, sale["ncliente"].integer());
     const Price price = choosePrice(*product, station.settings, customerList, station.clock.today());
     if (const char* refusal = refusalOf(*product, price.amount * factor)) {
-        station.prompter.tell("El articulo:" + (*product)["descrip"].text().trimmed() + refusal, pointOfSale);
+        refuse(station, *product, refusal);
         return std::nullopt;
     }
 
-    const qint64 numcot1 = sale["numcot1"].integer();
-    Assignments line = pricedLine(*product, price, factor, taxRate(station, *product), quantity).amounts();
-    std::ranges::move(describing(*product), std::back_inserter(line));
-    line.insert(line.end(), {{"numcot1", numcot1}, {"oferta", price.oferta}});
+    return store(station, sale, *product,
+                 pricedLine(*product, price, factor, taxRate(station, *product), quantity),
+                 {{"oferta", price.oferta}, {"llote", flag(isSet((*product)["llote"]))}});
+}
 
-    Transaction transaction(fendro);
-    const qint64 recno = fendro.insert("datcot1", line);
-    updateTotals(fendro, numcot1);
-    transaction.commit();
-    station.prompter.beep();
-    return recno;
+std::optional<qint64> addOlderItem(Station& station, const Row& sale, const Value& key,
+                                   const Decimal& quantity)
+{
+    Container& fendro = station.fendro();
+    const std::optional<Row> product = findProductByLeadingNumber(fendro, key);
+    if (!product)
+        return std::nullopt;
+    if (existepartida(fendro, sale["numcot1"].integer(), (*product)["nprod"].integer())) {
+        station.prompter.tell(
+            "No se pueden duplicar partidas de artículos serializados.   Por favor, aumente la "
+            "cantidad del artículo.",
+            "Artículo serializado", Icon::Information);
+        return std::nullopt;
+    }
+
+    // Without a rate the line would be given away.
+    const Decimal factor = conversion(fendro, *product, sale);
+    if (factor <= 0) {
+        refuse(station, *product, noPrice);
+        return std::nullopt;
+    }
+
+    SaleLine line = lineOf(*product, factor, quantity);
+    line.precpublico = (*product)["publico"].decimal() * factor;
+    line.porciva = (*product)["porciva"].decimal();
+    line.lsiniva = true;
+    recompute(line);
+    return store(station, sale, *product, line, {});
+}
+
+bool checaseries(Container& fendro, qint64 numcot1)
+{
+    return !fendro.query(goodsOfSale + "trim(seriado) = '1' AND trim(series) = ''", {numcot1}).empty();
 }
 
 bool checalotes(Container& fendro, qint64 numcot1)

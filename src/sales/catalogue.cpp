@@ -40,6 +40,13 @@ std::optional<Row> findProduct(Container& fendro, const Value& key)
     return product ? product : firstWhere(fendro, "productos WHERE numparte", text);
 }
 
+std::optional<Row> findProductByLeadingNumber(Container& fendro, const Value& key)
+{
+    const qint64 nprod = Decimal::leading(key.text()).truncated().toString().toLongLong(); // 0 when too large
+    const std::optional<Row> product = nprod > 0 ? productWithId(fendro, nprod) : std::nullopt;
+    return product ? product : findProduct(fendro, key);
+}
+
 std::optional<Row> customerWithId(Container& fendro, qint64 ncliente)
 {
     return firstWhere(fendro, "clientes WHERE ncliente", ncliente);

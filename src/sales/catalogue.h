@@ -12,6 +12,9 @@ std::optional<Row> productWithId(Container& fendro, qint64 nprod);
 /// What a cashier typed or scanned, or a number from the price list: a product's id, else its bar code,
 /// else its part number. Only the plain writing of a number is an id, so "0012" is not product 12.
 std::optional<Row> findProduct(Container& fendro, const Value& key);
+/// The older till takes whatever number a key begins with for an id first, so "0012" and "12A" are
+/// product 12.
+std::optional<Row> findProductByLeadingNumber(Container& fendro, const Value& key);
 
 std::optional<Row> customerWithId(Container& fendro, qint64 ncliente);
 std::optional<Row> customerWithKey(Container& fendro, const QString& numcliente);

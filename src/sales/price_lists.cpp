@@ -81,6 +81,19 @@ Price choosePrice(const Row& product, const Settings& settings, int customerList
     return {};
 }
 
+std::optional<Price> ayuda(const Row& curprods, int npreciocliente, qint64 cfg_precioprefe,
+                           const Decimal& nconversion, QDate fechaactual)
+{
+    const qint64 list = npreciocliente != 0 ? npreciocliente : cfg_precioprefe;
+    if (!isUsable(list, curprods))
+        return std::nullopt;
+    Price price = priceIn(static_cast<int>(list), curprods, fechaactual);
+    if (list == offerList && !price.oferta)
+        price = priceIn(normalList, curprods, fechaactual);
+    price.amount = price.amount * nconversion;
+    return price;
+}
+
 Decimal withTax(const Decimal& amount, const Decimal& porciva)
 {
     return amount + amount.percent(porciva);
@@ -108,6 +121,14 @@ QStringList priceMenuEntries(const Row& product, const Decimal& conversion, QDat
         const Decimal price = withTax(amountIn(list, product) * conversion, product["porciva"].decimal());
         entries.append(priceLists[list - 1].menuEntry + price.toString(2));
     }
+    return entries;
+}
+
+QStringList olderPriceMenuEntries(const Row& product, const Decimal& conversion)
+{
+    QStringList entries;
+    for (const PriceList& list : priceLists)
+        entries.append(list.menuEntry + (product[list.price].decimal() * conversion).toString(2));
     return entries;
 }
 

@@ -19,6 +19,11 @@ struct Price {
 /// counts only on a station whose cashiers choose the customer.
 Price choosePrice(const Row& product, const Settings& settings, int customerList, QDate today);
 
+/// A narrower choice, from the customer's list or else the preferred one and from no other. An offer outside
+/// its window is the price of list 1. The amount is multiplied by \a nconversion; nothing when there is none.
+std::optional<Price> ayuda(const Row& curprods, int npreciocliente, qint64 cfg_precioprefe,
+                           const Decimal& nconversion, QDate fechaactual);
+
 Decimal withTax(const Decimal& amount, const Decimal& porciva);
 
 /// The offer price with the product's tax; 0 when there is no offer today.
@@ -29,6 +34,8 @@ Decimal EstaEnOferta(Container& fendro, const Clock& clock, qint64 nclaveprod, b
 /// The bars of the price menu, such as "&1.- $23.20": the usable prices times \a conversion, with the
 /// product's tax.
 QStringList priceMenuEntries(const Row& product, const Decimal& conversion, QDate today);
+/// The older till's: all seven prices, usable or not, and without tax.
+QStringList olderPriceMenuEntries(const Row& product, const Decimal& conversion);
 
 /// 1 to 7 for a customer's `tipoprecio`; 0 when it names no list.
 int priceListNumber(const QString& tipo);

@@ -4,6 +4,7 @@
 #include "platform/tables/transaction.h"
 #include "sales/catalogue.h"
 #include "sales/sale_header.h"
+#include "sales/sale_line.h"
 
 namespace dolvex {
 namespace {
@@ -51,7 +52,7 @@ Decimal amountWithoutTax(const Row& line)
     if (!line["puprod"].isEmpty())
         return line["puprod"].decimal() * line["cantprod"].decimal();
     // Not the total less `ivaprod`, which calculaiva() may have cleared.
-    return line["totalprod"].decimal() * 100 / (100 + line["porciva"].decimal());
+    return withoutTax(line, "totalprod");
 }
 
 Decimal CostoPromedio(const Decimal& ex, const Decimal& cp, const Decimal& cant, const Decimal& cm,

@@ -14,7 +14,7 @@ Assignments generalPublic()
 
 } // namespace
 
-Assignments newSale(Station& station, qint64 numcot1)
+Assignments newSale(Station& station, qint64 numcot1, Till till)
 {
     const QDateTime now = station.clock.now();
     Assignments sale{
@@ -24,12 +24,13 @@ Assignments newSale(Station& station, qint64 numcot1)
         {"nrh", station.user.sys_nrh},
         {"srh", station.user.sys_nombre},
         {"nsucursal", station.user.sys_sucursal.value_or(0)},
-        {"nturno", station.settings.cfg_nturno},
-        {"turno", station.settings.cfg_turno},
         {"pedcancel", "0"},
         {"remcancel", "0"},
         {"faccancel", "0"},
     };
+    if (till == Till::Current)
+        sale.insert(sale.end(),
+                    {{"nturno", station.settings.cfg_nturno}, {"turno", station.settings.cfg_turno}});
     std::ranges::move(generalPublic(), std::back_inserter(sale));
     return sale;
 }
@@ -86,11 +87,12 @@ Assignments customerFields(Station& station, const Value& customer)
 void updateTotals(Container& fendro, qint64 numcot1)
 {
     const Row sums = fendro
-                         .query("SELECT decimal_sum(totalprod) AS gross, decimal_sum(ivaprod) AS iva, "
+                         .query("SELECT decimal_sum(totalprod) AS amounts, decimal_sum(ivaprod) AS iva, "
+                                "decimal_sum(ivaprod) FILTER (WHERE lsiniva) AS ivaOnTop, "
                                 "decimal_sum(suntuario) AS suntuario FROM datcot1 WHERE numcot1 = ?",
                                 {numcot1})
                          .front();
-    const Decimal gross = sums["gross"].decimal();
+    const Decimal gross = sums["amounts"].decimal() + sums["ivaOnTop"].decimal();
     const Decimal iva = sums["iva"].decimal();
     const Decimal suntuario = sums["suntuario"].decimal();
     Values totals{(gross - iva).rounded(2), iva.rounded(2), suntuario, (gross + suntuario).rounded(2)};
@@ -104,9 +106,10 @@ void updateTotals(Container& fendro, qint64 numcot1)
                    totals);
 }
 
-bool isLockedFor(const User& user, const Row& sale)
+bool isLockedFor(const User& user, const Row& sale, Till till)
 {
-    return user.sys_nivusuario > 1 && stateOf(sale) != SaleState::Open;
+    const SaleState firstLocked = till == Till::Current ? SaleState::SplitAccepted : SaleState::Pending;
+    return user.sys_nivusuario > 1 && stateOf(sale) >= firstLocked;
 }
 
 } // namespace dolvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/till.h"
 #include "station/station.h"
 
 /// The header of a sale: how it starts, and its currency, customer and totals.
@@ -9,7 +10,7 @@ namespace dolvex {
 inline constexpr char pointOfSale[] = "Punto de Venta";
 
 /// An open sale to the general public, by the user and in the shift of \a station, with no currency yet.
-Assignments newSale(Station& station, qint64 numcot1);
+Assignments newSale(Station& station, qint64 numcot1, Till till = Till::Current);
 
 /// Whether the cashier is asked for the currency of each sale.
 bool asksForCurrency(const Settings& settings);
@@ -26,7 +27,8 @@ Assignments customerFields(Station& station, const Value& customer);
 /// and tax may add up to a cent more or less than the total. Writes nothing when they are right already.
 void updateTotals(Container& fendro, qint64 numcot1);
 
-/// From the accepted split on, only access level 1 may change the lines or the split.
-bool isLockedFor(const User& user, const Row& sale);
+/// From the accepted split on, only access level 1 may change the lines or the split; on the older till, from
+/// the close on.
+bool isLockedFor(const User& user, const Row& sale, Till till = Till::Current);
 
 } // namespace dolvex

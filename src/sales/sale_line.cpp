@@ -50,7 +50,8 @@ bool passesDiscountLimit(const Decimal& porcdesc, const User& user, Prompter& pr
 SaleLine SaleLine::of(const Row& line)
 {
     SaleLine read{.isService = isSet(line["servicio"]),
-                  .isSingle = isSet(line["seriado"]) || isSet(line["llote"])};
+                  .isSingle = isSet(line["seriado"]) || isSet(line["llote"]),
+                  .lsiniva = line["lsiniva"].logical()};
     for (const auto& [field, member] : amountFields)
         read.*member = line[field].decimal();
     return read;
@@ -66,9 +67,9 @@ Assignments SaleLine::amounts() const
 
 void setQuantity(SaleLine& line, const Decimal& quantity)
 {
-    line.cantprod = line.isSingle ? 1 : quantity;
-    line.entregados = line.isService ? line.cantprod : 0;
-    line.pendientes = line.cantprod - line.entregados;
+    line.cantprod = quantity;
+    line.entregados = line.isService ? quantity : 0;
+    line.pendientes = quantity - line.entregados;
 }
 
 void recompute(SaleLine& line)
@@ -77,7 +78,8 @@ void recompute(SaleLine& line)
     line.descto = gross.percent(line.porcdesc);
     line.cargo = gross.percent(line.porccargo);
     line.totalprod = gross + line.cargo - line.descto;
-    line.ivaprod = taxContainedIn(line.totalprod, line.porciva);
+    line.ivaprod =
+        line.lsiniva ? line.totalprod.percent(line.porciva) : taxContainedIn(line.totalprod, line.porciva);
     line.costotmp = line.costo * line.cantprod;
     line.costoptmp = line.costoprom * line.cantprod;
 }
@@ -88,7 +90,7 @@ SaleLine afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Pro
         return stored;
 
     if (typed.cantprod != stored.cantprod)
-        setQuantity(typed, typed.cantprod.isZero() ? 1 : typed.cantprod);
+        setQuantity(typed, typed.isSingle || typed.cantprod.isZero() ? 1 : typed.cantprod);
     if (typed.precpublico != stored.precpublico && !passesCostCheck(typed.precpublico, typed, user, prompter))
         typed.precpublico = stored.precpublico;
     if (typed.porcdesc != stored.porcdesc && typed.porcdesc > 0) {
@@ -102,9 +104,32 @@ SaleLine afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Pro
     return typed;
 }
 
+SaleLine afterOlderEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter)
+{
+    if (typed.amounts() == stored.amounts())
+        return stored;
+
+    if (typed.isSingle && typed.cantprod != typed.cantprod.truncated()) {
+        prompter.tell("Los artículos controlados por Nº de serie no se pueden manejar en fracciones.",
+                      "Valor inválido para artículos serializados");
+        typed.cantprod = 1;
+    }
+    setQuantity(typed, typed.cantprod);
+    if (typed.precpublico != stored.precpublico && !passesCostCheck(typed.precpublico, typed, user, prompter))
+        typed.precpublico = stored.precpublico;
+    recompute(typed);
+    return typed;
+}
+
 bool mayChoosePrice(const User& user)
 {
     return user.sys_lmodprecio > 1 || user.sys_nivusuario == 1;
+}
+
+Decimal withoutTax(const Row& line, const char* field)
+{
+    const Decimal amount = line[field].decimal();
+    return line["lsiniva"].logical() ? amount : amount * 100 / (100 + line["porciva"].decimal());
 }
 
 } // namespace dolvex

@@ -7,7 +7,7 @@
 /// The amounts of one line of a sale, and the rules that an edit of them must pass.
 namespace dolvex {
 
-/// Prices and totals include tax and are never rounded. Costs are without tax.
+/// Prices and totals are never rounded. Costs are without tax.
 struct SaleLine {
     Decimal cantprod;
     Decimal precpublico;
@@ -28,6 +28,7 @@ struct SaleLine {
 
     bool isService = false;
     bool isSingle = false; ///< It has a serial number or a batch, which stands for one piece.
+    bool lsiniva = false;  ///< Its price and total are without tax, which comes on top of them.
 
     static SaleLine of(const Row& line);
     Assignments amounts() const;
@@ -41,8 +42,13 @@ void recompute(SaleLine& line);
 /// What becomes of \a stored when \a user has made \a typed of it. A value beyond the user's rights is
 /// taken back, with a message.
 SaleLine afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter);
+/// The same on the older till, where any quantity stands but a fraction of a serialised product.
+SaleLine afterOlderEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter);
 
 /// Whether the price menu opens for \a user.
 bool mayChoosePrice(const User& user);
+
+/// What one of the line's own amounts, such as its price, comes to without tax.
+Decimal withoutTax(const Row& line, const char* field);
 
 } // namespace dolvex

@@ -10,6 +10,11 @@ bool hasRows(Container& fendro, const QString& table, qint64 numcot1)
 
 } // namespace
 
+bool hasPayments(Container& fendro, qint64 numcot1)
+{
+    return hasRows(fendro, "cxc", numcot1);
+}
+
 bool actualizafrmpago(Station& station, qint64 nVenta, const Decimal& ntotal)
 {
     return station.fendro().execute(R"(
@@ -23,7 +28,7 @@ bool actualizafrmpago(Station& station, qint64 nVenta, const Decimal& ntotal)
 bool prepareSplit(Station& station, qint64 numcot1, const Decimal& total)
 {
     Container& fendro = station.fendro();
-    if (hasRows(fendro, "cxc", numcot1)) {
+    if (hasPayments(fendro, numcot1)) {
         if (!hasRows(fendro, "frm_pgo2", numcot1))
             station.prompter.tell("No encontrado", {}, Icon::None);
         return false;
@@ -41,7 +46,7 @@ std::optional<QString> splitObjection(Container& fendro, qint64 numcot1, const D
                 {numcot1})
             .front();
     if (split["sum"].decimal().rounded(2) != total.rounded(2))
-        return "La suma de los importes no es igual al Total de la Venta.";
+        return splitDoesNotAddUp;
     // Only the amounts above 0 become payments, and those alone would come to more than the total.
     if (split["least"].decimal() < 0 && total >= 0)
         return "Ningún importe puede ser negativo.";

@@ -5,6 +5,11 @@
 /// How the total of a sale is divided over the payment forms, in `frm_pgo2`.
 namespace dolvex {
 
+inline constexpr char splitDoesNotAddUp[] = "La suma de los importes no es igual al Total de la Venta.";
+
+/// Whether the close has turned the split into payment rows.
+bool hasPayments(Container& fendro, qint64 numcot1);
+
 /// Gives a sale that has no split one row for each payment form, with \a ntotal on the default one. True
 /// when it made any.
 bool actualizafrmpago(Station& station, qint64 nVenta, const Decimal& ntotal);

@@ -32,43 +32,51 @@ void record(Station& station, const std::vector<UploadResult>& results)
     station.run.nPendientes = countPendingSales(fendro);
 }
 
-UploadResult uploadJustClosed(Station& station, qint64 numcot1)
+UploadResult uploadJustClosed(Station& station, qint64 numcot1, Till till)
 {
+    const UploadRoad road = till == Till::Current ? UploadRoad::Close : UploadRoad::OlderClose;
     const FileLock lock = uploadLock(station);
-    const UploadResult result = lock.isOurs() ? uploadSale(station, numcot1, TakenNumber::DrawAnother)
-                                              : UploadResult{.numcot1 = numcot1};
+    const UploadResult result =
+        lock.isOurs() ? uploadSale(station, numcot1, road) : UploadResult{.numcot1 = numcot1};
     record(station, {result});
     return result;
 }
 
-bool connectAgain(Station& station)
+/// The older till knows only MySQL's usual port.
+bool connectFrom(Till till, Station& station, bool (*connect)(Station&))
+{
+    QString& port = station.connection.dbPort;
+    const QScopedValueRollback usual(port, till == Till::Older ? QString("3306") : QString(port));
+    return connect(station);
+}
+
+bool connectAgain(Station& station, Till till)
 {
     station.prompter.notice(reconnectingNotice);
     const QScopedValueRollback reconnecting(station.run.lReestableciendoConexion, true);
     if (station.connection.dbUser.isEmpty()) // as it is after an offline login
         GetParametersConnectionTULMO(station);
-    const bool connected = AbreConexionRemota(station);
+    const bool connected = connectFrom(till, station, AbreConexionRemota);
     station.prompter.notice(connected ? "On line " : notReconnectedNotice);
     return connected;
 }
 
 } // namespace
 
-qint64 SubeOperacionDeVenta(Station& station, qint64 numcot1)
+void SubeOperacionDeVenta(Station& station, qint64 numcot1, Till till)
 {
     if (!isOnline(station.connection))
-        return numcot1;
+        return;
     station.prompter.notice("Sincronizando Información...");
     if (!isConnectionAlive(station)) {
         station.prompter.notice("Restableciendo Conexion... ");
-        if (!reconnect(station))
-            return numcot1;
+        if (!connectFrom(till, station, reconnect))
+            return;
     }
 
-    const UploadResult result = uploadJustClosed(station, numcot1);
+    const UploadResult result = uploadJustClosed(station, numcot1, till);
     if (result.ncot1 != 0 && !result.linkLost)
         partsyncro(station);
-    return result.numcot1;
 }
 
 void partsyncro(Station& station)
@@ -85,7 +93,7 @@ int uploadPendingSales(Station& station)
     std::vector<UploadResult> results;
     int arrived = 0;
     for (const qint64 numcot1 : lock.isOurs() ? salesToUpload(station.fendro()) : std::vector<qint64>()) {
-        const UploadResult result = results.emplace_back(uploadSale(station, numcot1, TakenNumber::Keep));
+        const UploadResult result = results.emplace_back(uploadSale(station, numcot1, UploadRoad::Pending));
         arrived += result.whole ? 1 : 0;
         if (result.linkLost)
             break;
@@ -96,7 +104,7 @@ int uploadPendingSales(Station& station)
     return arrived;
 }
 
-bool offerToConnectAndUpload(Station& station)
+bool offerToConnectAndUpload(Station& station, Till till)
 {
     Connection& connection = station.connection;
     Prompter& prompter = station.prompter;
@@ -114,7 +122,7 @@ bool offerToConnectAndUpload(Station& station)
         return true;
     }
     prompter.notice(internetIsBackNotice);
-    if (!connection.lconexioncloud && !connectAgain(station))
+    if (!connection.lconexioncloud && !connectAgain(station, till))
         return false;
 
     prompter.notice("Subiendo Operaciones de Venta Pendientes.....");

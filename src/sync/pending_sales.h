@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/till.h"
 #include "station/station.h"
 
 /// The roads by which closed sales go up. Each counts `nPendientes` again. While another station on the same
@@ -7,8 +8,8 @@
 namespace dolvex {
 
 /// The close's upload: probes the connection, sends this sale and, once its id has come back, the other
-/// pending ones. Answers the sale's local number, which the upload may have had to change.
-qint64 SubeOperacionDeVenta(Station& station, qint64 numcot1);
+/// pending ones. The sale may have another local number afterwards.
+void SubeOperacionDeVenta(Station& station, qint64 numcot1, Till till = Till::Current);
 
 /// The timer's upload of every pending sale, without a word to the user.
 void partsyncro(Station& station);
@@ -19,6 +20,6 @@ int uploadPendingSales(Station& station);
 
 /// After a close on a station that is offline and set up for it: offers to connect and upload.
 /// False when the user declines or the connection fails; the next sale then does not start by itself.
-bool offerToConnectAndUpload(Station& station);
+bool offerToConnectAndUpload(Station& station, Till till = Till::Current);
 
 } // namespace dolvex

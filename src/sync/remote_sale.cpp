@@ -1,5 +1,7 @@
 #include "sync/remote_sale.h"
 
+#include "sales/sale_line.h"
+
 namespace dolvex {
 namespace {
 
@@ -31,7 +33,7 @@ LineAmounts amountsWithoutTax(const Row& line, bool chargeInPrice)
 {
     const auto stored = [&line](const char* field) { return line[field].decimal(); };
     const Decimal rate = stored("porciva");
-    const auto net = [&](const char* field) { return stored(field) / (1 + rate / 100); };
+    const auto net = [&](const char* field) { return withoutTax(line, field); };
     if (!chargeInPrice) {
         return {.precpublico = net("precpublico"),
                 .totalprod = net("totalprod"),
@@ -48,9 +50,9 @@ LineAmounts amountsWithoutTax(const Row& line, bool chargeInPrice)
 
 } // namespace
 
-Assignments remoteHeader(const Row& sale, qint64 remoteCustomer)
+Assignments remoteHeader(const Row& sale, qint64 remoteCustomer, Till till)
 {
-    return {
+    Assignments columns{
         {"idtmp", sale["numcot1"]},
         {"nrh", sale["nrh"]},
         {"srh", text(sale["srh"])},
@@ -71,21 +73,28 @@ Assignments remoteHeader(const Row& sale, qint64 remoteCustomer)
         {"valor_mb", amount(sale["valor_mb"])},
         {"valor_mc", amount(sale["valor_mc"])},
         {"lcon_m", text(sale["lcon_m"])},
-        {"nagente", sale["nrh"]},
-        {"nturno", sale["nturno"]},
-        {"notas", withoutQuotes(sale["notas"])},
-        {"saldo", amount(sale["lscredito"].logical() ? sale["total"] : Value(0))},
     };
+    if (till == Till::Older)
+        return columns;
+    columns.insert(columns.end(),
+                   {
+                       {"nagente", sale["nrh"]},
+                       {"nturno", sale["nturno"]},
+                       {"notas", withoutQuotes(sale["notas"])},
+                       {"saldo", amount(sale["lscredito"].logical() ? sale["total"] : Value(0))},
+                   });
+    return columns;
 }
 
-Assignments remoteLine(const Row& line, qint64 ncot1, bool chargeInPrice)
+Assignments remoteLine(const Row& line, qint64 ncot1, bool chargeInPrice, Till till)
 {
-    const LineAmounts net = amountsWithoutTax(line, chargeInPrice);
-    return {
+    const bool older = till == Till::Older;
+    const LineAmounts net = amountsWithoutTax(line, chargeInPrice && !older);
+    Assignments columns{
         {"ncot1", ncot1},
         {"claveprod", line["claveprod"]},
         {"cantprod", amount(line["cantprod"])},
-        {"descprod", withoutQuotes(line["descprod"])},
+        {"descprod", older ? text(line["descprod"]) : withoutQuotes(line["descprod"])},
         {"codigo", text(line["codigo"])},
         {"ngrupo", line["ngrupo"]},
         {"nmarca", line["nmarca"]},
@@ -102,17 +111,22 @@ Assignments remoteLine(const Row& line, qint64 ncot1, bool chargeInPrice)
         {"ivaprod", amount(net.ivaprod)},
         {"totalprod", amount(net.totalprod)},
         {"precpublico", amount(net.precpublico)},
-        {"numserie", text(line["series"])},
-        {"descto", amount(net.descto)},
-        {"porcdesc", amount(line["porcdesc"])},
-        {"llote", text(line["llote"])},
-        {"lote", text(line["lote"])},
-        {"cargo", amount(net.cargo)},
-        {"porccargo", amount(net.porccargo)},
+        {older ? "series" : "numserie", text(line["series"])},
     };
+    if (older)
+        return columns;
+    columns.insert(columns.end(), {
+                                      {"descto", amount(net.descto)},
+                                      {"porcdesc", amount(line["porcdesc"])},
+                                      {"llote", text(line["llote"])},
+                                      {"lote", text(line["lote"])},
+                                      {"cargo", amount(net.cargo)},
+                                      {"porccargo", amount(net.porccargo)},
+                                  });
+    return columns;
 }
 
-Assignments remotePayment(const Row& payment, const Row& sale, qint64 ncot1)
+Assignments remotePayment(const Row& payment, const Row& sale, qint64 ncot1, Till till)
 {
     return {
         {"ncot1", ncot1},
@@ -121,7 +135,7 @@ Assignments remotePayment(const Row& payment, const Row& sale, qint64 ncot1)
         {"fvence", payment["fcxc"]},
         {"fliquida", payment["fcxc"]},
         {"importe", amount(payment["importe"])},
-        {"lliquida", sale["lscredito"].logical() ? "0" : "1"},
+        {"lliquida", sale["lscredito"].logical() && till == Till::Current ? "0" : "1"},
         {"nsuc", sale["nsucursal"]},
         {"nrh", sale["nrh"]},
         {"doc", "1"},

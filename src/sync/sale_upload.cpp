@@ -11,15 +11,17 @@ namespace {
 
 class SaleUpload {
 public:
-    SaleUpload(Station& station, Row sale)
+    SaleUpload(Station& station, Row sale, UploadRoad road)
         : m_station(station)
         , m_sale(std::move(sale))
+        , m_road(road)
+        , m_till(road == UploadRoad::OlderClose ? Till::Older : Till::Current)
         , m_result{.numcot1 = m_sale["numcot1"].integer()}
     {}
 
-    UploadResult run(TakenNumber takenNumber)
+    UploadResult run()
     {
-        if (clearTheWay(takenNumber) && !m_result.whole && sendHeader())
+        if (clearTheWay() && !m_result.whole && sendHeader())
             sendTheRest();
         if (m_result.whole)
             letSalesMoveStock();
@@ -50,7 +52,7 @@ private:
     }
 
     /// Deals with what earlier uploads have left. False when the sale must wait for another run.
-    bool clearTheWay(TakenNumber takenNumber)
+    bool clearTheWay()
     {
         const RemoteResult headers =
             send("select ncot1, learth, fcot1 <=> ? and hcotiza <=> ? as propia from cot1 "
@@ -72,7 +74,7 @@ private:
         if (wholeCopy != 0) {
             m_result.ncot1 = wholeCopy;
             m_result.whole = true;
-        } else if (taken && takenNumber == TakenNumber::DrawAnother) {
+        } else if (taken && m_road == UploadRoad::Close) {
             drawAnotherNumber();
         }
         return true;
@@ -106,7 +108,7 @@ private:
     {
         const QString key = m_sale["numclien"].text().trimmed();
         const Value known =
-            key.isEmpty()
+            key.isEmpty() || m_till == Till::Older
                 ? Value()
                 : send("select ncliente from clientes where numcliente = ?", {key}).first("ncliente");
         return (known.isNull() ? m_sale["ncliente"] : known).integer();
@@ -114,7 +116,7 @@ private:
 
     bool sendHeader()
     {
-        if (!insert("cot1", remoteHeader(m_sale, remoteCustomer())))
+        if (!insert("cot1", remoteHeader(m_sale, remoteCustomer(), m_till)))
             return false;
         m_result.ncot1 =
             send("select ncot1 from cot1 where idtmp = ? and nrh = ? and ncot1 = LAST_INSERT_ID()",
@@ -127,16 +129,17 @@ private:
     void sendTheRest()
     {
         const qint64 ncot1 = m_result.ncot1;
-        bool arrived = insert("cot_a", {{"ncot1", ncot1}, {"caja", m_station.settings.cfg_serie}});
+        bool arrived = m_till == Till::Older
+                       || insert("cot_a", {{"ncot1", ncot1}, {"caja", m_station.settings.cfg_serie}});
         for (const Row& line : localRows("datcot1", "recno"))
-            arrived &= insert("datcot1", remoteLine(line, ncot1, m_station.settings.cfg_cargo));
+            arrived &= insert("datcot1", remoteLine(line, ncot1, m_station.settings.cfg_cargo, m_till));
         for (const Row& payment : localRows("cxc", "ndoc, recno"))
-            arrived &= insert("cxc", remotePayment(payment, m_sale, ncot1));
+            arrived &= insert("cxc", remotePayment(payment, m_sale, ncot1, m_till));
 
         // A mark that fails is not undone: its reply may be all that was lost, and the CRM have the sale.
         if (arrived)
             m_result.whole = send("update cot1 set learth = '1' where ncot1 = ?", {ncot1}).affectedRows > 0;
-        else
+        else if (m_till == Till::Current)
             undo(ncot1);
     }
 
@@ -148,17 +151,19 @@ private:
 
     Station& m_station;
     Row m_sale;
+    const UploadRoad m_road;
+    const Till m_till;
     UploadResult m_result;
 };
 
 } // namespace
 
-UploadResult uploadSale(Station& station, qint64 numcot1, TakenNumber takenNumber)
+UploadResult uploadSale(Station& station, qint64 numcot1, UploadRoad road)
 {
     Rows sale = station.fendro().query("SELECT * FROM cot1 WHERE numcot1 = ?", {numcot1});
     if (sale.empty() || stateOf(sale.front()) != SaleState::Pending)
         return {.numcot1 = numcot1};
-    return SaleUpload(station, std::move(sale.front())).run(takenNumber);
+    return SaleUpload(station, std::move(sale.front()), road).run();
 }
 
 void recordUpload(Container& fendro, const UploadResult& result)

@@ -10,8 +10,11 @@
 /// Whatever breaks off, and wherever, the next upload finds it.
 namespace dolvex {
 
-/// What to do when the CRM has another sale of this cashier under the same number.
-enum class TakenNumber { Keep, DrawAnother };
+enum class UploadRoad {
+    Pending,
+    Close,      ///< Draws a new number when the CRM has another sale of this cashier under the same one.
+    OlderClose, ///< Fewer columns, no station link, and a failure is left for the next upload to undo.
+};
 
 struct UploadResult {
     qint64 numcot1;     ///< The sale's local number, which may be a new one.
@@ -21,7 +24,7 @@ struct UploadResult {
 };
 
 /// Sends a pending sale on the shared connection. The caller holds the upload lock and records the result.
-UploadResult uploadSale(Station& station, qint64 numcot1, TakenNumber takenNumber);
+UploadResult uploadSale(Station& station, qint64 numcot1, UploadRoad road);
 
 /// Writes the remote id into the sale's rows, and marks a whole sale as uploaded.
 void recordUpload(Container& fendro, const UploadResult& result);

@@ -195,5 +195,32 @@ TEST_F(Pricing, ASearchMatchesTheBeginningInAnyCase)
     }
 }
 
+TEST_F(Pricing, TheNarrowerChoiceTriesOneListOnly)
+{
+    const struct {
+        const char* changes;
+        int customerList;
+        int preferredList;
+        const char* price; ///< Amount, discount and offer mark.
+    } cases[] = {
+        {"", 2, 4, "180 0 0"},
+        {"", 0, 7, "220 0 0"},
+        {"", 3, 1, "none"},
+        {"", 0, 0, "none"},
+        {"", 6, 1, "200 20 1"},
+        {"p6fini = '2020-01-01', p6ffin = '2020-01-31'", 6, 2, "200 0 0"},
+        {"publico = 0", 6, 2, "0 0 0"},
+    };
+    for (const auto& [changes, customerList, preferredList, price] : cases) {
+        const std::optional<Price> chosen =
+            ayuda(product(changes), customerList, preferredList, 2, clock.today());
+        EXPECT_EQ(chosen ? chosen->amount.toString() + ' ' + chosen->porcdesc.toString()
+                               + (chosen->oferta ? " 1" : " 0")
+                         : "none",
+                  price)
+            << changes << ", list " << customerList;
+    }
+}
+
 } // namespace
 } // namespace dolvex

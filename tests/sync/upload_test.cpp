@@ -134,7 +134,8 @@ TEST_F(Upload, AnotherSaleUnderTheSameNumberIsNeverTouched)
         addPendingSale(fendro, number);
     }
 
-    const qint64 drawn = SubeOperacionDeVenta(station, 900);
+    SubeOperacionDeVenta(station, 900);
+    const qint64 drawn = fendro.scalar("SELECT numcot1 FROM cot1 WHERE recno = 2").integer();
     EXPECT_NE(drawn, 900);
     expectUploaded(drawn);
     expectUploaded(15);
@@ -193,7 +194,7 @@ TEST_F(Upload, ASilentServerIsWaitedForOnce)
     QElapsedTimer waited;
     waited.start();
     partsyncro(till);
-    EXPECT_EQ(SubeOperacionDeVenta(till, 1), 1);
+    SubeOperacionDeVenta(till, 1);
     EXPECT_LT(waited.elapsed(), sales * 1000 / 2);
     EXPECT_EQ(till.run.nPendientes, sales);
     EXPECT_FALSE(till.connection.lconconexioninternet);

@@ -65,7 +65,7 @@ CREATE INDEX "cot1.cotserv6" ON cot1 (numpedido);
 CREATE INDEX "cot1.cotserv7" ON cot1 (remision);
 CREATE INDEX pending_sales ON cot1 (numcot1) WHERE lcerrada AND NOT lcloud;
 
--- The lines. Prices and totals include tax and keep their full precision.
+-- The lines. Prices and totals keep their full precision, and include tax unless lsiniva says otherwise.
 CREATE TABLE datcot1 (
     recno       INTEGER PRIMARY KEY,
     numcot1     INTEGER(14) NOT NULL DEFAULT 0,                        -- Nº de Referencia
@@ -99,6 +99,7 @@ CREATE TABLE datcot1 (
     totalprod   DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Total | Con IVA, cargo y descuento
     ivaprod     DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0, -- IVA | El que contiene el total
     oferta      LOGICAL NOT NULL DEFAULT 0,                            -- En oferta
+    lsiniva     LOGICAL NOT NULL DEFAULT 0,                            -- Importes sin IVA | Así los guarda la forma de venta anterior
     suntuario   DECIMAL_TEXT(14,4) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Impuesto adicional
     aentregar   DECIMAL_TEXT(12,4) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Por entregar
     existencia  DECIMAL_TEXT(12,4) COLLATE DECIMAL NOT NULL DEFAULT 0, -- Existencia

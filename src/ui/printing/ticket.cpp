@@ -2,7 +2,7 @@
 
 namespace dolvex {
 
-void printTicket(Context& context, qint64 numcot1, Output output)
+void printTicket(Context& context, qint64 numcot1, Output output, SecondCopy secondCopy)
 {
     constexpr char report[] = "MINIREM2";
     Station& station = context.station;
@@ -13,7 +13,8 @@ void printTicket(Context& context, qint64 numcot1, Output output)
         if (ticket.rowCount == 0)
             throw reportError(
                 report, {ErrorNumber::RecordOutOfRange, QString("No existe la venta %1.").arg(numcot1)});
-        sendDocument(context.desktop, station, ticket, output, station.settings.cfg_imprime2 ? 2 : 1);
+        const bool twice = secondCopy == SecondCopy::AsSet && station.settings.cfg_imprime2;
+        sendDocument(context.desktop, station, ticket, output, twice ? 2 : 1);
     });
 }
 

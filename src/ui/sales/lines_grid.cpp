@@ -14,12 +14,19 @@ namespace {
 
 enum Column { Code, Group, Description, Quantity, UnitPrice, Charge, Discount, Total, Series, Batch };
 
+constexpr int olderUnitPrice = 3;
+
+QString groupAndBrand(const Row& line)
+{
+    return line["grupo"].text() + " - " + line["marca"].text();
+}
+
 QColor offerOr(const Row& line, const QColor& usual)
 {
     return line["oferta"].logical() ? tint::yellow : usual;
 }
 
-std::vector<GridColumn> columnsFor(const User& user, const Guard::Step& onEdited)
+std::vector<GridColumn> currentColumns(const User& user)
 {
     const bool mayAdjust = user.sys_lvajust == 1 || user.sys_lvajust == 2;
     std::vector<GridColumn> columns{
@@ -38,31 +45,60 @@ std::vector<GridColumn> columnsFor(const User& user, const Guard::Step& onEdited
         {.field = "series", .header = "Datos particulares\ncomo Serie(s)", .width = 12, .readOnly = false},
         {.field = "lote", .header = "Lote", .width = 6, .stretches = true, .readOnly = false},
     };
+    for (int index = Code; index < Total; ++index)
+        columns[index].background = [](const Row& line) { return offerOr(line, {}); };
+    columns[Total].background = [](const Row& line) { return offerOr(line, tint::grey); };
+    columns[Description].tip = groupAndBrand;
+    return columns;
+}
+
+/// Rights do not count here.
+std::vector<GridColumn> olderColumns()
+{
+    std::vector<GridColumn> columns{
+        {.field = "claveprod", .header = "Código", .width = 5},
+        {.field = "descprod", .header = "Descripción", .width = 30, .stretches = true},
+        {.field = "cantprod", .header = "Cantidad", .mask = u"9999999.99", .width = 6, .readOnly = false},
+        {.field = "precpublico", .header = "Precio", .mask = u"99,999,999.99", .width = 8, .readOnly = false},
+        {.field = "totalprod", .header = "Subtotal", .mask = u"999,999,999.99", .width = 9},
+        {.field = "ivaprod", .header = "I.V.A.", .mask = u"99,999,999.99", .width = 8},
+        {.field = "series", .header = "Datos particulares\ncomo Serie(s)", .width = 16, .readOnly = false},
+    };
+    columns[1].tip = groupAndBrand;
+    columns[olderUnitPrice].tip = [](const Row&) {
+        return "Haga un clic derecho para cambiar el precio 1-7";
+    };
+    return columns;
+}
+
+std::vector<GridColumn> columnsFor(Till till, const User& user, const Guard::Step& onEdited)
+{
+    std::vector<GridColumn> columns = till == Till::Current ? currentColumns(user) : olderColumns();
     for (GridColumn& column : columns) {
         column.strict = true;
         column.onEdited = onEdited;
     }
-    for (int index = Code; index < Total; ++index)
-        columns[index].background = [](const Row& line) { return offerOr(line, {}); };
-    columns[Total].background = [](const Row& line) { return offerOr(line, tint::grey); };
-    columns[Description].tip = [](const Row& line) {
-        return line["grupo"].text() + " - " + line["marca"].text();
-    };
     return columns;
 }
 
 } // namespace
 
-LinesGrid::LinesGrid(Context& context, const Guard::Step& onEdited)
-    : kzgrid(context, "datcot1", columnsFor(context.station.user, onEdited))
+LinesGrid::LinesGrid(Context& context, Till till, const Guard::Step& onEdited)
+    : kzgrid(context, "datcot1", columnsFor(till, context.station.user, onEdited))
     , m_station(context.station)
     , m_desktop(context.desktop)
+    , m_till(till)
 {
     setObjectName("kzGrid2");
     hideMarks();
     highlightCurrentRow();
-    if (mayChoosePrice(m_station.user)) {
-        column(UnitPrice).onRightClick = [this](QPoint place) { offerPrices(place); };
+    if (till == Till::Older) {
+        column(olderUnitPrice).onRightClick = [this](QPoint place) { offerPrices(place); };
+    } else if (mayChoosePrice(m_station.user)) {
+        column(UnitPrice).onRightClick = [this](QPoint place) {
+            setColumnReadOnly(UnitPrice, false);
+            offerPrices(place);
+        };
         column(UnitPrice).onLeave = [this] { setColumnReadOnly(UnitPrice, true); };
     }
 }
@@ -94,8 +130,8 @@ void LinesGrid::storeEdit()
     const std::optional<Row> stored = line.reader().at(line.recno());
     if (!stored)
         return line.revert();
-    line.replace(
-        afterEdit(SaleLine::of(*stored), SaleLine::of(line.row()), m_station.user, m_desktop).amounts());
+    const auto rule = m_till == Till::Current ? afterEdit : afterOlderEdit;
+    line.replace(rule(SaleLine::of(*stored), SaleLine::of(line.row()), m_station.user, m_desktop).amounts());
 
     Transaction transaction(m_station.fendro());
     line.commit(OnConflict::Overwrite);
@@ -124,7 +160,6 @@ void LinesGrid::deleteCurrentLine()
 
 void LinesGrid::offerPrices(QPoint place)
 {
-    setColumnReadOnly(UnitPrice, false);
     Container& fendro = m_station.fendro();
     const Value claveprod = lines().get("claveprod");
     const std::optional<Row> product = productWithId(fendro, claveprod.integer());
@@ -132,7 +167,9 @@ void LinesGrid::offerPrices(QPoint place)
         return m_desktop.tell("No se encontró: " + claveprod.text(), {}, Icon::None);
 
     const Decimal factor = conversion(fendro, *product, m_station.areas.use("cot1").row(), 1);
-    const QStringList entries = priceMenuEntries(*product, factor, m_station.clock.today());
+    const QStringList entries = m_till == Till::Current
+                                    ? priceMenuEntries(*product, factor, m_station.clock.today())
+                                    : olderPriceMenuEntries(*product, factor);
     if (factor <= 0 || entries.isEmpty())
         return;
 

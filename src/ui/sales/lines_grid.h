@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/till.h"
 #include "ui/framework/controls/grid.h"
 
 namespace dolvex {
@@ -8,7 +9,7 @@ namespace dolvex {
 class LinesGrid : public kzgrid {
 public:
     /// \a onEdited is to call storeEdit() and show the new totals.
-    LinesGrid(Context& context, const Guard::Step& onEdited);
+    LinesGrid(Context& context, Till till, const Guard::Step& onEdited);
 
     void Refresh() override;
     /// Passes what was typed into the current line through its rules, and stores it with the sale's totals.
@@ -25,6 +26,7 @@ private:
 
     Station& m_station;
     Desktop& m_desktop;
+    const Till m_till;
 };
 
 } // namespace dolvex

@@ -11,12 +11,14 @@
 #include "ui/sales/till_controls.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QTabWidget>
 
 namespace dolvex {
 
-SaleForm::SaleForm(Context& context, const SaleOpening& opening)
+SaleForm::SaleForm(Context& context, Till till, const SaleOpening& opening)
     : kzformtab(context, pointOfSale, {"cot1", "datcot1", "productos"}, salesListColumns())
+    , m_till(till)
     , m_opening(opening)
     , m_viewOnly(opening.desdeconta || opening.nNumCot1 || opening.sCXC)
 {
@@ -24,7 +26,6 @@ SaleForm::SaleForm(Context& context, const SaleOpening& opening)
     setTitleButtons(Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     setMinimumSize(640, 590);
     resize(980, 620);
-    setWindowState(Qt::WindowMaximized);
     ctoolbar = true;
     takesScans = true;
     indiceactual = "cotserv2";
@@ -32,7 +33,7 @@ SaleForm::SaleForm(Context& context, const SaleOpening& opening)
     body()->layout()->setContentsMargins(0, 4, 0, 0);
     pages().setTabText(0, "Datos de la Operación");
     pages().setTabText(1, "Lista de Operaciones");
-    m_page = new SalePage(context, pageActions());
+    m_page = new SalePage(context, till, pageActions());
     auto* layout = new QVBoxLayout(recordPage());
     layout->setContentsMargins({});
     layout->addWidget(m_page);
@@ -40,13 +41,22 @@ SaleForm::SaleForm(Context& context, const SaleOpening& opening)
     addSalesListTools(*this);
     list().afterRowColChange = [this] { m_page->applyLock(); }; // the function keys work from there too
 
-    // Reached only where the station has not bound the key itself.
-    addAction({}, QKeySequence(Qt::Key_F9), this, [this] { m_page->focusPayment(); });
+    if (till == Till::Current) {
+        setWindowState(Qt::WindowMaximized);
+        // Reached only where the station has not bound the key itself.
+        addAction({}, QKeySequence(Qt::Key_F9), this, [this] { m_page->focusPayment(); });
+    }
 }
 
 void pventa(Context& context, const SaleOpening& opening)
 {
-    SaleForm form(context, opening);
+    SaleForm form(context, Till::Current, opening);
+    context.desktop.exec(form);
+}
+
+void pventa2(Context& context, const SaleOpening& opening)
+{
+    SaleForm form(context, Till::Older, opening);
     context.desktop.exec(form);
 }
 
@@ -72,6 +82,8 @@ void SaleForm::Init()
     }
     if (m_viewOnly)
         return;
+    if (m_till == Till::Older && !m_opening.sCveProd)
+        return sale().goBottom();
 
     sale().goEnd(); // so that no earlier sale is shown, and totalled, on the way
     startSale();
@@ -122,6 +134,12 @@ void SaleForm::Unload()
 {
     kzformtab::Unload();
     m_page->grid().unlink();
+}
+
+void SaleForm::keyPressEvent(QKeyEvent* event)
+{
+    m_till == Till::Older && event->key() == Qt::Key_Escape ? requestClose()
+                                                            : kzformtab::keyPressEvent(event);
 }
 
 void SaleForm::resizeEvent(QResizeEvent* event)
@@ -177,7 +195,8 @@ bool SaleForm::cmdNew()
     if (!mayNavigate())
         return false;
     startSale();
-    queueCodeEntry();
+    if (m_till == Till::Current || fixCurrency())
+        queueCodeEntry();
     return true;
 }
 
@@ -187,7 +206,7 @@ void SaleForm::startSale()
         sale().revert();
 
     Table& sales = sale();
-    sales.append(newSale(station(), GetRandomNIP(sales, "numcot1", station().random)));
+    sales.append(newSale(station(), GetRandomNIP(sales, "numcot1", station().random), m_till));
     sales.commit();
     pages().setCurrentIndex(0);
     Refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/framework/forms/tabbed_form.h"
+#include "ui/reports/output.h"
 #include "ui/sales/code_entry_dialog.h"
 #include "ui/sales/sale_page.h"
 
@@ -18,7 +19,7 @@ struct SaleOpening {
 /// Whatever it shows is stored: a line goes to the disk with the sale's totals before it is painted.
 class SaleForm : public kzformtab {
 public:
-    explicit SaleForm(Context& context, const SaleOpening& opening = {});
+    SaleForm(Context& context, Till till, const SaleOpening& opening);
 
     /// Starts a sale, and its capture. The sale before stays as it is, open or not.
     bool cmdNew() override;
@@ -35,6 +36,10 @@ public:
     void Refresh() override;
     bool Release() override;
 
+    /// Closes the current sale, uploads it when the station is online, prints or shows its ticket, and starts
+    /// the next. On a sale that is closed already it only tries the upload again and repeats the ticket.
+    void repoform(Output sTipoRepo);
+
     /// Past its end when a search has found no sale.
     Table& sale() const { return station().areas.use("cot1"); }
 
@@ -42,6 +47,7 @@ protected:
     void Init() override;
     void Destroy() override;
     void Unload() override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -70,6 +76,7 @@ private:
     void showDialog(QPointer<Form>& dialog, std::unique_ptr<Form> (*make)(Context&));
     /// @}
 
+    const Till m_till;
     const SaleOpening m_opening;
     const bool m_viewOnly;
     SalePage* m_page = nullptr;
@@ -79,5 +86,7 @@ private:
 
 /// Opens the cashier's screen, and returns when it has been closed.
 void pventa(Context& context, const SaleOpening& opening = {});
+/// The same screen as earlier versions had it.
+void pventa2(Context& context, const SaleOpening& opening = {});
 
 } // namespace dolvex

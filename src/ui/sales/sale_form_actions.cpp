@@ -98,10 +98,11 @@ void SaleForm::addByCatalogue()
 void SaleForm::takeItem(const Item& item)
 {
     // A step of its own: after an error, a retry must store this item and not ask for another.
+    const auto add = m_till == Till::Current ? addItem : addOlderItem;
     std::optional<qint64> line;
     perform([&] {
         if (fixCurrency())
-            line = addItem(station(), Row(sale().row()), item.sCveAltaProd, item.nCveAltaProdCant);
+            line = add(station(), Row(sale().row()), item.sCveAltaProd, item.nCveAltaProdCant);
     });
     if (!line)
         return;
@@ -142,10 +143,18 @@ void SaleForm::takeCustomer(const Value& nCveCliente)
 
 void SaleForm::splitPayment()
 {
-    if (!desktop().confirm("Esta seguro de indicar la formas de pago para esta operación?. Al realizar esta "
-                           "acción ya no podrá modificar la operación de venta.",
-                           "Punto de venta"))
-        return;
+    if (m_till == Till::Current) {
+        if (!desktop().confirm(
+                "Esta seguro de indicar la formas de pago para esta operación?. Al realizar esta "
+                "acción ya no podrá modificar la operación de venta.",
+                "Punto de venta"))
+            return;
+    } else if (station().user.sys_nivusuario > 1 && !sale().get("remision").isEmpty()) {
+        desktop().tell(
+            "La operación de Venta ya fue remisionada, para cambiar una forma de pago Consulte con el "
+            "Administrador",
+            pointOfSale);
+    }
     form_pgo(context(), sale().get("numcot1").integer());
     Refresh();
 }
@@ -155,12 +164,6 @@ void SaleForm::takeCash()
     if (pagos(context()) > 0)
         computeChange(sale());
     Refresh();
-}
-
-void SaleForm::print()
-{
-    if (sale().get("empresa").isEmpty())
-        return desktop().tell("Se necesita que primero indique el nombre del cliente.", "Faltan Datos");
 }
 
 void SaleForm::showDialog(QPointer<Form>& dialog, std::unique_ptr<Form> (*make)(Context&))

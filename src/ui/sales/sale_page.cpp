@@ -17,10 +17,11 @@ constexpr int narrowestForOneHeaderLine = 700;
 
 } // namespace
 
-SalePage::SalePage(Context& context, Actions actions)
+SalePage::SalePage(Context& context, Till till, Actions actions)
     : m_context(context)
+    , m_till(till)
     , m_actions(std::move(actions))
-    , m_grid(new LinesGrid(context, m_actions.lineEdited))
+    , m_grid(new LinesGrid(context, till, m_actions.lineEdited))
     , m_lockable{m_grid}
 {
     auto* layout = new QGridLayout(this);
@@ -60,7 +61,7 @@ void SalePage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const bool isNarrow = width() < narrowestForOneHeaderLine;
-    if (std::exchange(m_isNarrow, isNarrow) == isNarrow)
+    if (!m_customerRow || std::exchange(m_isNarrow, isNarrow) == isNarrow)
         return;
     m_bandLayout->removeWidget(m_customerRow);
     m_bandLayout->addWidget(m_customerRow, isNarrow ? 1 : 0, isNarrow ? 0 : 2, 1, isNarrow ? 2 : 1);
@@ -86,13 +87,14 @@ void SalePage::Refresh()
 
 void SalePage::refreshCustomerKey()
 {
-    m_customerKeyBox->setControlValue(m_context.station.areas.use("cot1").get("numclien"));
+    if (m_customerKeyBox)
+        m_customerKeyBox->setControlValue(m_context.station.areas.use("cot1").get("numclien"));
 }
 
 void SalePage::applyLock()
 {
     Table& sale = m_context.station.areas.use("cot1");
-    const bool locked = sale.eof() || isLockedFor(m_context.station.user, sale.row());
+    const bool locked = sale.eof() || isLockedFor(m_context.station.user, sale.row(), m_till);
     // Left to Qt, the focus would go on to the payment or to the button that closes the sale.
     if (locked && std::ranges::any_of(m_lockable, &QWidget::hasFocus))
         m_total->setFocus();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/till.h"
 #include "ui/desktop/control.h"
 #include "ui/framework/context.h"
 
@@ -36,7 +37,7 @@ public:
         Guard::Step paymentLeft;
     };
 
-    SalePage(Context& context, Actions actions);
+    SalePage(Context& context, Till till, Actions actions);
 
     /// Brings the sale's totals up to date first.
     void Refresh() override;
@@ -56,6 +57,7 @@ private:
     QWidget* newCustomerRow();
     QWidget* newColumn();
     void addButtons(QBoxLayout& column);
+    void addButtonsForKeysOnly();
     void addAmounts(QBoxLayout& column);
     QWidget* newKeyStrip();
     TextBox* newReadout(ControlSource source, const char16_t* mask = nullptr);
@@ -63,6 +65,7 @@ private:
     void fitToFont();
 
     Context& m_context;
+    const Till m_till;
     const Actions m_actions;
     QString m_number;
     QString m_branch;
@@ -70,7 +73,7 @@ private:
 
     LinesGrid* const m_grid;
     QGridLayout* m_bandLayout = nullptr;
-    QWidget* m_customerRow = nullptr;
+    QWidget* m_customerRow = nullptr; ///< Null on the older till.
     TextBox* m_customerKeyBox = nullptr;
     QWidget* m_cashier = nullptr;
     QWidget* m_column = nullptr;

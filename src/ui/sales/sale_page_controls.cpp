@@ -9,6 +9,55 @@
 namespace dolvex {
 namespace {
 
+struct KeyName {
+    const char* key;
+    const char* caption;
+    const char* member = nullptr; ///< The button that it presses; none for the new sale.
+};
+
+/// What the page says on each till.
+struct Wording {
+    std::array<const char*, 4> buttons;
+    const char* total;
+    const char* payment;
+    const char* change;
+    const char* changeTip;
+    const char16_t* paymentMask;
+    std::vector<KeyName> keys;
+};
+
+const Wording& wordingOf(Till till)
+{
+    static const Wording current{
+        .buttons = {"&Nueva", "Agr&egar por catálogo", "&Quitar partida", "&Formas de Pago"},
+        .total = "TOTAL",
+        .payment = "P A G O",
+        .change = "CAMBIO",
+        .changeTip = "Cambio a regresar al cliente",
+        .paymentMask = paymentMask,
+        .keys = {{"F2", "Nva.Venta"},
+                 {"F3", "Alta por Código", "Kzcmdbutton15"},
+                 {"F4", "Alta por Catálogo", "Kzcmdbutton4"},
+                 {"F5", "Quitar", "Kzcmdbutton5"},
+                 {"F6", "Forma de Pago", "Kzcmdbutton2"},
+                 {"F8", "Cliente", "Kzcmdbutton3"},
+                 {"F9", "Pago", "Kzcmdbutton7"},
+                 {"F10", "Notas", "Kzcmdbutton17"}}};
+    static const Wording older{.buttons = {"&N", "A", "&Q", ""},
+                               .total = "Total a Pagar",
+                               .payment = "Pago",
+                               .change = "Cambio",
+                               .changeTip = "Importe Total",
+                               .paymentMask = moneyMask,
+                               .keys = {{"F2", "Nueva Venta"},
+                                        {"F3", "Agregar por Código", "Kzcmdbutton15"},
+                                        {"F4", "Agregar por Catálogo", "Kzcmdbutton4"},
+                                        {"F5", "Quitar", "Kzcmdbutton5"},
+                                        {"F6", "Forma de Pago", "Kzcmdbutton2"},
+                                        {"F7", "Imprimir", "Kzcmdbutton14"}}};
+    return till == Till::Current ? current : older;
+}
+
 /// \a boxes side by side under \a caption.
 QWidget* captioned(const QString& caption, std::initializer_list<std::pair<QWidget*, int>> boxes)
 {
@@ -55,17 +104,21 @@ QWidget* SalePage::newBand()
     TextBox* number = newReadout(ControlSource(m_number));
     makeBold(*number);
     m_cashier = captioned("Atiende", {{newReadout(saleField("srh")), 1}});
-    m_customerRow = newCustomerRow();
 
     auto* band = new kzshape;
     band->setBackgroundRole(QPalette::Base);
     m_bandLayout = new QGridLayout(band);
     m_bandLayout->setContentsMargins(8, 4, 0, 4);
     m_bandLayout->addWidget(captioned("Nº", {{number, 3}, {newReadout(saleField("fcot1")), 2}}), 0, 0);
-    m_bandLayout->addWidget(captioned("Sucursal", {{newReadout(ControlSource(m_branch)), 1},
-                                                   {newReadout(saleField("turno")), 1}}),
-                            0, 1);
-    m_bandLayout->addWidget(m_customerRow, 0, 2);
+    TextBox* branch = newReadout(ControlSource(m_branch));
+    if (m_till == Till::Current) {
+        m_customerRow = newCustomerRow();
+        m_bandLayout->addWidget(captioned("Sucursal", {{branch, 1}, {newReadout(saleField("turno")), 1}}), 0,
+                                1);
+        m_bandLayout->addWidget(m_customerRow, 0, 2);
+    } else {
+        m_bandLayout->addWidget(captioned("Sucursal", {{branch, 1}}), 0, 1);
+    }
     m_bandLayout->addWidget(m_cashier, 0, 3);
     for (const auto& [column, stretch] : {std::pair(0, 6), {1, 5}, {2, 10}})
         m_bandLayout->setColumnStretch(column, stretch);
@@ -103,6 +156,8 @@ QWidget* SalePage::newColumn()
     layout->setContentsMargins({});
     layout->setSpacing(4);
     addButtons(*layout);
+    if (m_till == Till::Current)
+        addButtonsForKeysOnly();
     layout->addStretch();
     addAmounts(*layout);
 
@@ -120,20 +175,23 @@ QWidget* SalePage::newColumn()
 
 void SalePage::addButtons(QBoxLayout& column)
 {
+    const std::array<const char*, 4>& captions = wordingOf(m_till).buttons;
     const std::pair<ButtonFace, Guard::Step> buttons[] = {
-        {{"Kzcmdbutton15", "&Nueva", "venta_codigo", "Agrega una partida por código ALT+N"},
+        {{"Kzcmdbutton15", captions[0], "venta_codigo", "Agrega una partida por código ALT+N"},
          m_actions.addByCode},
-        {{"Kzcmdbutton4", "Agr&egar por catálogo", "venta_catalogo", "Agrega una partida"},
-         m_actions.addByCatalogue},
-        {{"Kzcmdbutton5", "&Quitar partida", "venta_quitar", "Elimina la partida seleccionada"},
+        {{"Kzcmdbutton4", captions[1], "venta_catalogo", "Agrega una partida"}, m_actions.addByCatalogue},
+        {{"Kzcmdbutton5", captions[2], "venta_quitar", "Elimina la partida seleccionada"},
          m_actions.deleteLine},
-        {{"Kzcmdbutton2", "&Formas de Pago", "venta_formas"}, m_actions.splitPayment},
+        {{"Kzcmdbutton2", captions[3], "venta_formas"}, m_actions.splitPayment},
     };
     for (const auto& [face, action] : buttons) {
         m_lockable.append(newButton(m_context, face, action));
         column.addWidget(m_lockable.last());
     }
+}
 
+void SalePage::addButtonsForKeysOnly()
+{
     const std::pair<ButtonFace, Guard::Step> forKeysOnly[] = {
         {{"Kzcmdbutton3", "Cliente"}, m_actions.chooseCustomer},
         {{"Kzcmdbutton7", "PAGO", nullptr, "Importe de pago del cliente"}, m_actions.takeCash},
@@ -155,19 +213,22 @@ void SalePage::addAmounts(QBoxLayout& column)
         row->addWidget(box, 1);
         column.addLayout(row);
     };
-    addPart("Subtotal", newReadout(saleField("subtotal"), moneyMask), "Importe sin IVA");
-    addPart("IVA ", newReadout(saleField("iva"), u"$$$,$$$,$$$.$$$$"), "Importe del IVA");
+    if (m_till == Till::Current) {
+        addPart("Subtotal", newReadout(saleField("subtotal"), moneyMask), "Importe sin IVA");
+        addPart("IVA ", newReadout(saleField("iva"), u"$$$,$$$,$$$.$$$$"), "Importe del IVA");
+    }
 
+    const Wording& wording = wordingOf(m_till);
     m_total = new AmountBox(m_context, saleField("total"), 3.6);
     m_total->setToolTip("Importe Total");
     m_total->showAsTotal();
-    m_payment = new AmountBox(m_context, saleField("pago"), 1.8, paymentMask);
+    m_payment = new AmountBox(m_context, saleField("pago"), 1.8, wording.paymentMask);
     m_payment->onLeave = m_actions.paymentLeft;
     auto* change = new AmountBox(m_context, saleField("cambio"), 1.8);
-    change->setToolTip("Cambio a regresar al cliente");
+    change->setToolTip(wording.changeTip);
 
     const std::pair<const char*, AmountBox*> amounts[] = {
-        {"TOTAL", m_total}, {"P A G O", m_payment}, {"CAMBIO", change}};
+        {wording.total, m_total}, {wording.payment, m_payment}, {wording.change, change}};
     for (const auto& [caption, box] : amounts) {
         kzlabel* label = newCaption(caption);
         makeBold(*label);
@@ -183,15 +244,11 @@ QWidget* SalePage::newKeyStrip()
     strip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* layout = new QHBoxLayout(strip);
     layout->setContentsMargins({});
-    layout->addWidget(new KeyCaption(m_context, "F2", "Nva.Venta", m_actions.newSale));
-
-    constexpr std::array<const char*, 3> keys[] = {
-        {"F3", "Alta por Código", "Kzcmdbutton15"}, {"F4", "Alta por Catálogo", "Kzcmdbutton4"},
-        {"F5", "Quitar", "Kzcmdbutton5"},           {"F6", "Forma de Pago", "Kzcmdbutton2"},
-        {"F8", "Cliente", "Kzcmdbutton3"},          {"F9", "Pago", "Kzcmdbutton7"},
-        {"F10", "Notas", "Kzcmdbutton17"},
-    };
-    for (const auto& [key, caption, member] : keys) {
+    for (const auto& [key, caption, member] : wordingOf(m_till).keys) {
+        if (!member) {
+            layout->addWidget(new KeyCaption(m_context, key, caption, m_actions.newSale));
+            continue;
+        }
         auto* button = findChild<QPushButton*>(member);
         auto* label = new KeyCaption(m_context, key, caption, [button] { Form::of(button)->press(*button); });
         layout->addStretch();

@@ -1,0 +1,218 @@
+#include "station/connection.h"
+#include "support/journey_test.h"
+#include "support/printed.h"
+#include "sync/pending_sales.h"
+#include "ui/sales/sale_form.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QTableView>
+
+namespace dolvex {
+namespace {
+
+QString textOf(const Rows& rows)
+{
+    QStringList lines;
+    for (const Row& row : rows) {
+        QStringList values;
+        for (const Value& value : row.values)
+            values.append(value.text());
+        lines.append(values.join(' '));
+    }
+    return lines.join('|');
+}
+
+class Closing : public JourneyTest {
+protected:
+    Closing()
+    {
+        installation.odbc.connectTimeout = installation.odbc.silenceTimeout = std::chrono::seconds(2);
+        startAtHome();
+        station().settings.cfg_imprime = true;
+    }
+
+    void openTill() { user().click(widget("oMenuP.Kzcmdbutton1")); }
+    /// Codes and quantities into the open code dialog, which is then left.
+    void capture(const QString& keys) { user().type(keys + '\x1b'); }
+    void close() { user().press(Qt::ALT | Qt::Key_I); }
+
+    QString local(const QString& sql) { return textOf(station().fendro().query(sql)); }
+    QString remote(const QString& sql) { return textOf(crm.run(sql)); }
+    std::vector<QStringList> tickets() { return takePrintJobs(home.filePath("PDF")); }
+    bool isCapturing() { return activeWindow() == "FRMLISTAPRECIOS"; }
+
+    void clickCell(int row, int column, Qt::MouseButton button = Qt::LeftButton)
+    {
+        auto* view = widget("frmCotiza.Pageframe1.Page1.kzGrid2")->findChild<QTableView*>();
+        user().click(view->viewport(), view->visualRect(view->model()->index(row, column)).center(), button);
+    }
+    void edit(int row, int column, const QString& text)
+    {
+        clickCell(row, column);
+        user().type(text + '\n');
+    }
+};
+
+TEST_F(Closing, ASaleIsPaidUploadedAndPrintedAndTheNextStarts)
+{
+    openTill();
+    capture("7501000000012\n2\n");
+    user().press(Qt::Key_F6);
+    ASSERT_TRUE(user().answers("formas de pago", Answer::Yes));
+    user().type("10\n36.40\n");
+    user().press(Qt::Key_F1);
+    user().press(Qt::Key_F9);
+    user().type("50\n\n\n");
+    close();
+
+    EXPECT_TRUE(isCapturing());
+    EXPECT_EQ(local("SELECT total, pago, cambio, lcerrada, lcloud, ncot1 FROM cot1 WHERE recno > 1"),
+              "46.4 50 3.6 1 1 1|0 0 0 0 0 0");
+    EXPECT_EQ(remote("SELECT total, learth FROM cot1"), "46.4 1");
+    EXPECT_EQ(remote("SELECT ndoc, formapago, importe FROM cxc"), "1 1 10|2 2 36.4");
+    const std::vector<QStringList> printed = tickets();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(
+        reads(printed[0][0], {"Refresco de piña", "46.40", "Tarjeta", "10.00", "Efectivo", "36.40", "3.60"}));
+
+    capture("");
+    user().press(Qt::CTRL | Qt::Key_A);
+    close();
+    EXPECT_EQ(tickets().size(), 1) << "the button repeats the ticket";
+    EXPECT_EQ(local("SELECT count(*) FROM cxc"), "2");
+    EXPECT_EQ(remote("SELECT count(*) FROM cot1"), "1");
+}
+
+TEST_F(Closing, ASaleThatIsNotCompleteStaysOpenAndUnchanged)
+{
+    openTill();
+    capture("");
+    close();
+    ASSERT_TRUE(user().answers("Total de 0"));
+
+    user().press(Qt::Key_F3);
+    capture("LIC-003\n\nPAR-500\n\n");
+    close();
+    ASSERT_TRUE(user().answers("Nº de Serie"));
+    edit(0, 8, "LV-1");
+    close();
+    ASSERT_TRUE(user().answers("controlados por lote"));
+    edit(1, 9, "L7");
+
+    station().fendro().execute(
+        "INSERT INTO frm_pgo2 (numcot1, nfp, importe) SELECT numcot1, 2, 782 FROM cot1 "
+        "WHERE total > 0");
+    close();
+    ASSERT_TRUE(user().answers("La suma de los importes no es igual"));
+    EXPECT_EQ(local("SELECT max(lcerrada), (SELECT count(*) FROM cxc) FROM cot1"), "0 0");
+
+    station().fendro().execute("DELETE FROM frm_pgo2");
+    close();
+    EXPECT_EQ(remote("SELECT formapago, importe FROM cxc"), "2 783");
+    EXPECT_EQ(local("SELECT importe FROM frm_pgo2 WHERE nfp = 2"), "783");
+}
+
+TEST_F(Closing, ASaleClosedAtASilentServerGoesUpOnceWhenTheLinkReturns)
+{
+    openTill();
+    capture("1\n\n");
+    crm.goSilent();
+    close();
+    EXPECT_TRUE(isCapturing());
+    EXPECT_EQ(tickets().size(), 1);
+    EXPECT_EQ(station().run.nPendientes, 1);
+
+    station().settings.cfg_setconinternet = true;
+    capture("2\n\n");
+    close();
+    ASSERT_TRUE(user().answers("Intentar Conectarse", Answer::No));
+    EXPECT_FALSE(isCapturing());
+
+    crm.plugIn();
+    close();
+    ASSERT_TRUE(user().answers("Intentar Conectarse", Answer::Yes));
+    EXPECT_TRUE(isCapturing());
+    EXPECT_EQ(station().run.nPendientes, 0);
+    EXPECT_EQ(remote("SELECT total FROM cot1 ORDER BY total"), "14|23.2");
+}
+
+TEST_F(Closing, ATicketThatFailsNeitherUndoesTheSaleNorHoldsUpTheNext)
+{
+    ASSERT_TRUE(QFile::remove(*station().searchPath.find("MINIREM2.frx")));
+    openTill();
+    capture("1\n\n");
+    close();
+    ASSERT_TRUE(user().answers("MINIREM2"));
+    EXPECT_TRUE(isCapturing());
+    EXPECT_EQ(remote("SELECT total, learth FROM cot1"), "23.2 1");
+}
+
+class OlderTill : public Closing {
+protected:
+    OlderTill()
+    {
+        user().run([this] { pventa2(context()); });
+    }
+};
+
+TEST_F(OlderTill, KeepsItsLinesWithoutTaxAndByItsOwnRules)
+{
+    const QString lines = "SELECT claveprod, cantprod, precpublico, totalprod, ivaprod FROM datcot1";
+    EXPECT_FALSE(isCapturing());
+    user().press(Qt::Key_F2);
+    user().type("0012AB\n2\nCAN-NAV\n\nLIC-003\n3\nLIC-003\n\n");
+    ASSERT_TRUE(user().answers("No se pueden duplicar"));
+    capture("");
+    EXPECT_EQ(local(lines + " WHERE claveprod <> 16"), "12 2 100 200 32|21 1 0 0 0");
+
+    edit(2, 2, "1.5");
+    ASSERT_TRUE(user().answers("no se pueden manejar en fracciones"));
+    edit(2, 2, "0");
+    edit(0, 3, "20");
+    ASSERT_TRUE(user().answers("inferior al Costo"));
+    clickCell(0, 3, Qt::RightButton);
+    const QList<QAction*> prices = desktop().window().findChild<QMenu*>("losPrecios")->actions();
+    ASSERT_EQ(prices.size(), 7);
+    user().run([&] { prices[5]->trigger(); });
+    EXPECT_EQ(local(lines), "12 2 80 160 25.6|21 1 0 0 0|16 0 645.6897 0 0");
+    EXPECT_EQ(local("SELECT subtotal, iva, total, turno FROM cot1 WHERE total > 0"), "160 25.6 185.6 ");
+
+    user().press(Qt::Key_F6);
+    user().press(Qt::Key_F1);
+    user().press(Qt::Key_F9);
+    EXPECT_TRUE(widget("frmCotiza.Pageframe1.Page1.kzGrid2")->isEnabled()) << "a split does not lock it";
+    user().type("\x1b");
+    EXPECT_EQ(activeWindow(), "");
+}
+
+TEST_F(OlderTill, ASaleArrivesOnceAndWithTheSameAmountsByEitherRoad)
+{
+    station().settings.cfg_imprime2 = true;
+    const auto sell = [this] {
+        user().press(Qt::Key_F2);
+        capture("12\n2\n");
+        close();
+    };
+    sell();
+    EXPECT_FALSE(isCapturing());
+    EXPECT_EQ(tickets().at(0).size(), 1);
+
+    // Probe, look-up, header, id, and then the line: the pending-sales upload takes over at once.
+    crm.databaseLink().failStatement(5, crm::Fault::Refused);
+    sell();
+    crm.databaseLink().failStatement(3, crm::Fault::ReplyLost);
+    sell();
+    ASSERT_TRUE(AbreConexionRemota(station()));
+    partsyncro(station());
+
+    EXPECT_EQ(
+        remote(
+            "SELECT subtotal, total, precpublico, totalprod, ivaprod, importe, caja IS NULL, saldo IS NULL "
+            "FROM cot1 LEFT JOIN datcot1 USING (ncot1) LEFT JOIN cxc USING (ncot1) "
+            "LEFT JOIN cot_a USING (ncot1) ORDER BY ncot1"),
+        "200 232 100 200 32 232 1 1|200 232 100 200 32 232 0 0|200 232 100 200 32 232 0 0");
+}
+
+} // namespace
+} // namespace dolvex
