@@ -65,6 +65,9 @@ bool offerToMenu(QMenuBar& bar, QKeyCombination key)
     for (QAction* pad : bar.actions()) {
         if (pad->isEnabled() && isAccessKey(pad->text(), key)) {
             bar.setActiveAction(pad);
+            const QList<QAction*> bars = pad->menu() ? pad->menu()->actions() : QList<QAction*>();
+            if (const auto first = std::ranges::find_if(bars, &QAction::isEnabled); first != bars.end())
+                pad->menu()->setActiveAction(*first);
             return true;
         }
     }
@@ -74,10 +77,15 @@ bool offerToMenu(QMenuBar& bar, QKeyCombination key)
     return action != nullptr;
 }
 
-/// A drop-down list, a menu or one of the system's dialogs has the keyboard and the mouse to itself.
-bool isAnotherWindowInCharge()
+bool isKey(const QEvent& event)
 {
-    return QApplication::activePopupWidget() || QApplication::activeModalWidget();
+    return event.type() == QEvent::ShortcutOverride || event.type() == QEvent::KeyPress
+           || event.type() == QEvent::KeyRelease;
+}
+
+bool isPopup(const QObject* object)
+{
+    return object->isWindowType() && static_cast<const QWindow*>(object)->type() == Qt::Popup;
 }
 
 } // namespace
@@ -188,13 +196,20 @@ bool InputRouter::takeEscape()
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_desktop.window().windowHandle() || isAnotherWindowInCharge())
+    // One of the system's dialogs has the keyboard and the mouse to itself, and a menu or a drop-down list
+    // the mouse. Its keys wait their turn like any other, or they would overtake those typed before it
+    // opened.
+    const bool isOurs = watched == m_desktop.window().windowHandle();
+    if (QApplication::activeModalWidget())
+        return false;
+    // At a message, Qt's own access keys would open the menu behind it, or click a button only after a delay.
+    if (event->type() == QEvent::ShortcutOverride && m_desktop.isPrompting())
+        return filterKey(*event);
+    if (isKey(*event))
+        return (isOurs || isPopup(watched)) && filterKey(*event);
+    if (!isOurs || QApplication::activePopupWidget())
         return false;
     switch (event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        return filterKey(*event);
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
