@@ -99,9 +99,11 @@ std::optional<Row> fetchHeader(Station& station, const QString& folio, const QSt
     const Kind& kind = kindOf(tiporeporte);
     const QString query = QString("SELECT * FROM %1 WHERE %2 = ? AND nsucursal = ?")
                               .arg(kind.family->remoteHeaders, kind.folioColumn);
-    const RemoteResult headers = canName(kind, folio)
-                                     ? remoteExecute(station, query, {folio, station.connection.dbSuc})
-                                     : RemoteResult();
+    // After an offline login only the user's own record knows the branch.
+    const QString& dbSuc = station.connection.dbSuc;
+    const Value branch = dbSuc.isEmpty() ? Value(station.user.sys_sucursal.value_or(0)) : Value(dbSuc);
+    const RemoteResult headers =
+        canName(kind, folio) ? remoteExecute(station, query, {folio, branch}) : RemoteResult();
     if (!succeeded(station.prompter, headers, kind.family->headerComplaint))
         return std::nullopt;
     if (!headers.rows.empty())

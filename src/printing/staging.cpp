@@ -10,6 +10,7 @@ std::optional<RemoteError> restoreConnection(Station& station)
 {
     Connection& connection = station.connection;
     if (!isConnectionAlive(station)) {
+        loadMissingParameters(station);
         if (connection.dbHost.trimmed() == "localhost" && !station.installation.databaseHost.isEmpty())
             connection.dbHost = station.installation.databaseHost;
         station.prompter.notice("Restableciendo Conexion... ");

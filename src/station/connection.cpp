@@ -58,6 +58,12 @@ bool GetParametersConnectionTULMO(Station& station)
     return account->validado;
 }
 
+void loadMissingParameters(Station& station)
+{
+    if (station.connection.dbUser.isEmpty())
+        GetParametersConnectionTULMO(station);
+}
+
 std::unique_ptr<RemoteConnection> openRemoteConnection(Station& station)
 {
     auto opened =

@@ -28,6 +28,8 @@ QString hostWithoutPort(const QString& host);
 /// Loads the `db` values and `idempresa` from `datdat`, and answers that row's `validado`.
 /// Without a row it answers false and changes nothing.
 bool GetParametersConnectionTULMO(Station& station);
+/// The same, but only when there is no account yet, as after an offline login.
+void loadMissingParameters(Station& station);
 
 /// A new connection from the `db` values; null when it fails. Only a missing driver is told to the user,
 /// since nothing else would ever show why the station stays offline.

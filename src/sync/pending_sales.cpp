@@ -54,8 +54,7 @@ bool connectAgain(Station& station, Till till)
 {
     station.prompter.notice(reconnectingNotice);
     const QScopedValueRollback reconnecting(station.run.lReestableciendoConexion, true);
-    if (station.connection.dbUser.isEmpty()) // as it is after an offline login
-        GetParametersConnectionTULMO(station);
+    loadMissingParameters(station);
     const bool connected = connectFrom(till, station, AbreConexionRemota);
     station.prompter.notice(connected ? "On line " : notReconnectedNotice);
     return connected;
