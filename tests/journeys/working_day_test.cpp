@@ -1,0 +1,141 @@
+#include "crm/stations.h"
+#include "platform/system/files.h"
+#include "station/schemas.h"
+#include "support/database.h"
+#include "support/printed.h"
+#include "support/real_program.h"
+#include "support/testing.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace dolvex {
+namespace {
+
+/// One day of a shop, on the real binary, by keyboard alone.
+class WorkingDay : public testing::Test {
+protected:
+    Value local(const QString& sql)
+    {
+        return Container(resolvePath(home.filePath("DATOS"), "fendro.DBC"), fendroSchema()).scalar(sql);
+    }
+    Value remote(const QString& sql) { return crm.run(sql).at(0).values.front(); }
+    bool comesTo(const QString& localCount, int expected)
+    {
+        return eventually([&] { return local("SELECT count(*) FROM " + localCount) == expected; });
+    }
+
+    /// Waits for the printer's next job.
+    QString nextPrintout()
+    {
+        EXPECT_TRUE(eventually([this] { return !QDir(printer).entryList({"*.pdf"}).isEmpty(); }));
+        return takePrintJobs(printer).at(0).join('\n');
+    }
+
+    /// Ends the capture, closes the sale, and adds its ticket to the day's.
+    void closeSale()
+    {
+        program.press("Escape alt+i");
+        static const QRegularExpression total(R"(TOTAL \$([\d,.]+))");
+        const QString ticket = nextPrintout();
+        ticketTotals.push_back(Decimal::parse(total.match(ticket).captured(1).remove(',')).value_or(0));
+    }
+
+    void openTheShop()
+    {
+        program.install();
+        crm::installStation(crm, home.path());
+        program.start();
+        program.press("Down Return alt+s");
+        program.press("shift+Tab");
+        program.type(QString("%1\n%2\nadmin\n1001\n").arg(crm.stationAccount().port).arg(crm.companyId()));
+        program.press("Tab Tab Tab space Return"); // the settings: print tickets
+        program.type("Matutino\n");
+        ASSERT_TRUE(comesTo("cot1", 1));
+        EXPECT_EQ(local("SELECT count(*) FROM productos"), 21);
+    }
+
+    void sellOnline()
+    {
+        // Ten each of 1 to 20 drinks at 23.20, at the pace of a scanner.
+        QString scans;
+        for (int line = 0; line < 200; ++line)
+            scans += QString("7501000000012\n%1\n").arg(1 + line % 20);
+        program.type(scans);
+        closeSale();
+        EXPECT_EQ(
+            local("SELECT count(*) FROM datcot1 WHERE claveprod = 1 AND cantprod = 1 + (recno - 1) % 20"),
+            200);
+
+        program.type("7501000000067\n1.255\n7501000000128\n\n");
+        closeSale();
+        EXPECT_EQ(remote("SELECT count(*) FROM cot1 WHERE idtmp > 0 AND learth = '1'"), 2);
+    }
+
+    void sellOfflineThroughAPowerCut()
+    {
+        crm.unplug();
+        program.type("7501000000036\n3\n");
+        closeSale();
+        program.type("7501000000173\n\n");
+        ASSERT_TRUE(comesTo("datcot1", 204));
+        program.kill();
+
+        program.start();
+        program.type("1001\n\n");
+        program.press("Escape ctrl+a F3"); // back to the sale that was open
+        program.type("7501000000029\n\n");
+        closeSale();
+        EXPECT_EQ(local("SELECT count(*) FROM cot1 WHERE lcerrada AND NOT lcloud"), 2);
+    }
+
+    void uploadWhenTheLinkIsBack()
+    {
+        crm.plugIn();
+        program.press("Escape ctrl+k");
+        program.press("alt+c Return Tab space Return"); // the settings: offer to reconnect
+        program.press("Tab Tab Tab Tab Return Return alt+s");
+        program.press("alt+c s Return alt+s alt+s Return");
+        ASSERT_TRUE(comesTo("cot1 WHERE lcloud", 4));
+    }
+
+    void reprintAnInvoice()
+    {
+        program.press("shift+Tab Return Return");
+        program.type("1001");
+        program.press("alt+i alt+c alt+c");
+        EXPECT_TRUE(reads(nextPrintout(), {"A-1001", "TOTAL $2,079.30"}));
+    }
+
+    crm::WebCrm crm{databaseServer()};
+    QTemporaryDir home;
+    const QString printer = home.filePath("PDF");
+    RealProgram program{home.path()};
+    std::vector<Decimal> ticketTotals;
+};
+
+TEST_F(WorkingDay, TheTillTheTicketsAndTheCrmAgreeToTheCent)
+{
+    crm.addDocuments();
+    ASSERT_NO_FATAL_FAILURE(openTheShop());
+    ASSERT_NO_FATAL_FAILURE(sellOnline());
+    ASSERT_NO_FATAL_FAILURE(sellOfflineThroughAPowerCut());
+    ASSERT_NO_FATAL_FAILURE(uploadWhenTheLinkIsBack());
+    ASSERT_NO_FATAL_FAILURE(reprintAnInvoice());
+    program.press("alt+s Return Return");
+    EXPECT_EQ(program.waitForExit(), 0);
+
+    EXPECT_THAT(ticketTotals, ElementsAre(48720_dec, 132.83_dec, 94.50_dec, 411.01_dec));
+    const Decimal takings = std::accumulate(ticketTotals.begin(), ticketTotals.end(), Decimal());
+    EXPECT_EQ(local("SELECT decimal_sum(total) FROM cot1").decimal(), takings);
+    EXPECT_EQ(local("SELECT decimal_sum(importe) FROM cxc").decimal(), takings);
+    const QString ofThisTill = " JOIN cot_a USING (ncot1) JOIN cajas ON caja = descrip";
+    EXPECT_EQ(remote("SELECT sum(total) FROM cot1" + ofThisTill), takings);
+    EXPECT_EQ(remote("SELECT sum(importe) FROM cxc" + ofThisTill), takings);
+    EXPECT_EQ(remote("SELECT sum(t) FROM (SELECT round(sum(totalprod + ivaprod), 2) AS t FROM datcot1"
+                     + ofThisTill + " GROUP BY ncot1) AS sales"),
+              takings);
+}
+
+} // namespace
+} // namespace dolvex

@@ -1,0 +1,127 @@
+#include "support/real_program.h"
+
+#include "platform/system/files.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <csignal>
+
+#include <sys/prctl.h>
+
+namespace dolvex {
+namespace {
+
+void endWithThisProcess()
+{
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+} // namespace
+
+RealProgram::RealProgram(const QString& home)
+    : m_environment(QProcessEnvironment::systemEnvironment())
+{
+    // The server takes the first free display, and writes its number when it is ready.
+    m_screen.setChildProcessModifier(endWithThisProcess);
+    m_screen.start("Xvfb",
+                   {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
+    while (!m_screen.canReadLine()) {
+        if (!m_screen.waitForReadyRead())
+            throw std::runtime_error("Xvfb did not start:\n" + m_screen.readAllStandardError().toStdString());
+    }
+    m_environment.insert("DISPLAY", ':' + m_screen.readLine().trimmed());
+    m_environment.insert("QT_QPA_PLATFORM", "xcb");
+    m_environment.insert("LC_ALL", "C.UTF-8");
+    m_environment.insert("DOLVEX_HOME", home);
+    m_environment.insert("XDG_RUNTIME_DIR", home);
+
+    m_program.setProgram(DOLVEX_PROGRAM);
+    m_program.setProcessEnvironment(m_environment);
+    m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_program.setChildProcessModifier(endWithThisProcess);
+}
+
+RealProgram::~RealProgram()
+{
+    kill();
+    m_screen.terminate();
+    m_screen.waitForFinished();
+}
+
+void RealProgram::install()
+{
+    m_program.setArguments({"--install"});
+    m_program.start();
+    ASSERT_EQ(waitForExit(), 0);
+}
+
+void RealProgram::start()
+{
+    m_program.setArguments({});
+    m_program.start();
+    ASSERT_TRUE(m_program.waitForStarted());
+    QString window;
+    ASSERT_TRUE(eventually([&] {
+        window = xdotool({"search", "--onlyvisible", "--name", "Zenthora Web CRM"}).trimmed();
+        return !window.isEmpty();
+    }));
+    xdotool({"windowfocus", window});
+}
+
+void RealProgram::kill()
+{
+    m_program.kill();
+    m_program.waitForFinished();
+}
+
+int RealProgram::waitForExit()
+{
+    m_program.waitForFinished();
+    const bool endedByItself =
+        m_program.state() == QProcess::NotRunning && m_program.exitStatus() == QProcess::NormalExit;
+    return endedByItself ? m_program.exitCode() : -1;
+}
+
+/// The station switches Caps Lock on, which must not change what is typed.
+void RealProgram::type(const QString& text, int millisecondsAKey)
+{
+    xdotool({"type", "--clearmodifiers", "--delay", QString::number(millisecondsAKey), "--",
+             QString(text).replace('\n', '\r')});
+}
+
+void RealProgram::press(const QString& keys)
+{
+    xdotool(QStringList{"key", "--delay", "2"} + keys.split(' '));
+}
+
+double RealProgram::residentMegabytes() const
+{
+    static const QRegularExpression resident(R"(VmRSS:\s*(\d+) kB)");
+    const QString status = readFile(QString("/proc/%1/status").arg(m_program.processId()));
+    return resident.match(status).captured(1).toDouble() / 1024;
+}
+
+QByteArray RealProgram::xdotool(const QStringList& arguments)
+{
+    QProcess tool;
+    tool.setProcessEnvironment(m_environment);
+    tool.start("xdotool", arguments);
+    if (!tool.waitForFinished(-1))
+        throw std::runtime_error("xdotool did not run");
+    return tool.readAllStandardOutput();
+}
+
+bool eventually(const std::function<bool()>& condition)
+{
+    const QDeadlineTimer deadline(std::chrono::minutes(1));
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+} // namespace dolvex

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace dolvex {
+
+/// The `dolvex` binary itself, on an X server of its own, with xdotool at the keyboard.
+///
+/// Nothing here sees the screen. The program takes keys in their order however far they run ahead, so a test
+/// types on and waits for what the keys must bring about.
+class RealProgram {
+public:
+    explicit RealProgram(const QString& home);
+    ~RealProgram();
+
+    /// "dolvex --install"
+    void install();
+    /// Returns once the window has the keyboard.
+    void start();
+    void kill();
+    /// The exit code, once the program has ended by itself.
+    int waitForExit();
+
+    /// "\n" is Enter and "\x1b" is Esc.
+    void type(const QString& text, int millisecondsAKey = 2);
+    /// Keys by xdotool's names, parted by blanks, such as "alt+i F6".
+    void press(const QString& keys);
+
+    double residentMegabytes() const;
+
+private:
+    QByteArray xdotool(const QStringList& arguments);
+
+    QProcess m_screen;
+    QProcess m_program;
+    QProcessEnvironment m_environment;
+};
+
+/// Waits until \a condition holds; gives up after a minute.
+[[nodiscard]] bool eventually(const std::function<bool()>& condition);
+
+} // namespace dolvex
