@@ -67,9 +67,7 @@ Container::Container(const QString& path, int openFlags, const ContainerOptions&
         throw sqlError(SQLITE_READONLY, {}, path, {});
     registerDecimalSql(handle());
     registerPatternSql(handle());
-    // The cache may grow to 64 MiB, so that a search of a large catalogue does not read it again at every
-    // key.
-    runScript("PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -65536");
+    runScript("PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY");
 }
 
 Container::Container(const QString& path, const Schema& schema, const ContainerOptions& options)
@@ -192,6 +190,17 @@ void Container::createCursor(const QString& name, const QString& sql, const Valu
 void Container::dropCursor(const QString& name)
 {
     runScript("DROP TABLE IF EXISTS temp." + quotedName(name));
+}
+
+void Container::keepInMemory(const QString& table)
+{
+    runScript(
+        QString("PRAGMA cache_size = -65536; SELECT count(*) FROM %1 NOT INDEXED").arg(quotedName(table)));
+}
+
+void Container::releaseMemory()
+{
+    runScript("PRAGMA cache_size = -2000; PRAGMA shrink_memory");
 }
 
 qint64 Container::revision() const

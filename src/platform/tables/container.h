@@ -58,6 +58,11 @@ public:
     void createCursor(const QString& name, const QString& sql, const Values& parameters = {});
     void dropCursor(const QString& name);
 
+    /// For a table that is about to be searched at every key: reads it into a cache of up to 64 MiB. Kept all
+    /// day, a cache of that size would only fill with old sales.
+    void keepInMemory(const QString& table);
+    void releaseMemory();
+
     /// Changes whenever this connection writes or takes a write back.
     qint64 revision() const;
 

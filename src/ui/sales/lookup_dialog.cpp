@@ -93,6 +93,7 @@ void LookupDialog::Init()
 {
     kzforma0::Init();
     sAliasBusqueda = resultAlias;
+    station().fendro().keepInMemory(m_lookup.table);
 }
 
 void LookupDialog::Activate()
@@ -104,6 +105,7 @@ void LookupDialog::Activate()
 void LookupDialog::Unload()
 {
     station().areas.close(resultAlias);
+    station().fendro().releaseMemory();
 }
 
 Table& LookupDialog::result() const
