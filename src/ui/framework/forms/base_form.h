@@ -36,6 +36,7 @@ public:
     virtual bool cmdDelete() { return false; }
     virtual bool save() { return true; }
     virtual void Restore() {}
+    virtual void cmdchange() {}
     /// @}
 
     /// Positions are kept in the station's INI file, under \a entry or else under the caption.
@@ -43,7 +44,7 @@ public:
     virtual void restorewindowpos(const QString& entry = {});
 
     /// Applies editmode to the controls of \a container, or of the whole form.
-    void setallprop(QWidget* container = nullptr);
+    virtual void setallprop(QWidget* container = nullptr);
 
     /// The record toolbar, the explorer and their keys act only on a form that has this set.
     bool ctoolbar = false;

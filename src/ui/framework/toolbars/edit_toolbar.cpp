@@ -1,18 +1,39 @@
 #include "ui/framework/toolbars/edit_toolbar.h"
 
 namespace dolvex {
+namespace {
 
-kztoolbaredit3d::kztoolbaredit3d(Context& context)
-    : ToolBar(context, "Edición")
+struct Naming {
+    const char* member;
+    const char* tip;
+};
+
+struct EditCommand {
+    Qt::Key letter;
+    const char* picture;
+    Naming image;
+    Naming button;
+};
+
+constexpr EditCommand commands[] = {
+    {Qt::Key_X, "tb_mcortar", {"cmdCut", "Cortar CTRL+X"}, {"cmdcut", "Cortar"}},
+    {Qt::Key_C, "tb_copiar", {"cmdCopy", "Copiar CTRL+C"}, {"cmdCopy", "Copiar"}},
+    {Qt::Key_V, "tb_pegar", {"cmdPaste", "Pegar CTRL+V"}, {"cmdPaste", "Pegar"}},
+    {Qt::Key_Z, "tb_undo", {"Image1", "Desahacer CTRL+Z"}, {"cmdUndo", "Deshacer"}},
+};
+
+} // namespace
+
+EditToolBar::EditToolBar(Context& context, Skin skin)
+    : ToolBar(context, skin == Skin::LargeImages ? "Barra de herramientas de edicion" : "Edición", skin)
 {
-    const auto pressing = [&keyboard = context.desktop.keyboard()](Qt::Key letter) {
-        return [&keyboard, letter] { keyboard.queue(Qt::CTRL | letter); };
-    };
-    addButton("cmdCut", "tb_mcortar", "Cortar CTRL+X", pressing(Qt::Key_X));
-    addButton("cmdCopy", "tb_copiar", "Copiar CTRL+C", pressing(Qt::Key_C));
-    addButton("cmdPaste", "tb_pegar", "Pegar CTRL+V", pressing(Qt::Key_V));
-    addSeparator();
-    addButton("Image1", "tb_undo", "Desahacer CTRL+Z", pressing(Qt::Key_Z));
+    for (const EditCommand& command : commands) {
+        if (command.letter == Qt::Key_Z)
+            addSeparator();
+        const Naming& naming = hasCommandButtons() ? command.button : command.image;
+        addButton(naming.member, command.picture, naming.tip,
+                  [&context, &command] { context.desktop.keyboard().queue(Qt::CTRL | command.letter); });
+    }
 }
 
 } // namespace dolvex

@@ -5,9 +5,13 @@
 namespace dolvex {
 
 /// Presses the keys of cut, copy, paste and undo for the control that has the focus.
-class kztoolbaredit3d : public ToolBar {
-public:
-    explicit kztoolbaredit3d(Context& context);
+class EditToolBar : public ToolBar {
+protected:
+    EditToolBar(Context& context, Skin skin);
 };
+
+using kztoolbaredit3d = Skinned<EditToolBar, Skin::Images>;
+using kztoolbareditweb = Skinned<EditToolBar, Skin::LargeImages>;
+using kztoolbaredit = Skinned<EditToolBar, Skin::Buttons>;
 
 } // namespace dolvex

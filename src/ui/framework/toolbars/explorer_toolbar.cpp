@@ -6,6 +6,8 @@
 #include "ui/framework/forms/base_form.h"
 #include "ui/framework/toolbars/record_search.h"
 
+#include <QToolButton>
+
 namespace dolvex {
 namespace {
 
@@ -19,9 +21,9 @@ QString aliasOf(const Table* table)
 
 } // namespace
 
-kztoolexp3d::kztoolexp3d(Context& context)
-    : ToolBar(context, caption)
-    , sAliasActual(aliasOf(context.station.areas.selected()))
+ExplorerToolBar::ExplorerToolBar(Context& context, Skin skin)
+    : ToolBar(context, skin == Skin::LargeImages ? "Busqueda en registros" : caption, skin)
+    , sAliasActual(skin == Skin::LargeImages ? QString() : aliasOf(context.station.areas.selected()))
     , m_word(new kztextbox(context, ControlSource(localiza)))
 {
     m_word->setObjectName("Kztextbox1");
@@ -31,22 +33,55 @@ kztoolexp3d::kztoolexp3d(Context& context)
     m_word->setFocusPolicy(Qt::ClickFocus);
     m_word->installEventFilter(this);
 
+    if (skin == Skin::LargeImages)
+        addSeparator();
+    addWidget(m_word);
+    addSearchButtons();
+    if (skin == Skin::LargeImages)
+        return;
+
     auto* withMemos = new kzchkbox(context, ControlSource(lConMemo), {});
     withMemos->setObjectName("Kzchkbox1");
     withMemos->setToolTip("Incluir campos memo en la exploración");
     withMemos->setFocusPolicy(Qt::NoFocus);
-
-    addWidget(m_word);
-    addSeparator();
-    addButton("cmdBuscarPrimero", "tb_busca", "Busca el primer registro que contenga el dato.",
-              [this] { search(&kztoolexp3d::findFirst); });
-    addSeparator();
-    addButton("cmdBuscasSiguiente", "tb_seguir", "Busca el siguiente registro que contenga el dato.",
-              [this] { search(&kztoolexp3d::findNext); });
     addWidget(withMemos);
 }
 
-bool kztoolexp3d::eventFilter(QObject* watched, QEvent* event)
+void ExplorerToolBar::addSearchButtons()
+{
+    if (skin() == Skin::Images)
+        addSeparator();
+    QToolButton* first =
+        addButton("cmdBuscarPrimero", "tb_busca", "Busca el primer registro que contenga el dato.",
+                  [this] { search(&ExplorerToolBar::findFirst); });
+    if (!hasCommandButtons())
+        addSeparator();
+    QToolButton* next =
+        addButton("cmdBuscasSiguiente", "tb_seguir", "Busca el siguiente registro que contenga el dato.",
+                  [this] { search(&ExplorerToolBar::findNext); });
+
+    if (hasCommandButtons()) {
+        setToolButtonStyle(Qt::ToolButtonTextOnly);
+        first->defaultAction()->setIconText("Iniciar");
+        next->defaultAction()->setIconText("Siguiente");
+    }
+}
+
+void ExplorerToolBar::showEvent(QShowEvent* event)
+{
+    if (skin() != Skin::Images)
+        setWindowTitle("Explorador de Registros: " + aliasOf(context().station.areas.selected()));
+    ToolBar::showEvent(event);
+}
+
+/// Who holds sDato and lEncontrado: the older look leaves them with the station's explorer.
+ExplorerToolBar& ExplorerToolBar::keeper()
+{
+    auto* shared = hasCommandButtons() ? dynamic_cast<ExplorerToolBar*>(context().oToolExplora) : nullptr;
+    return shared ? *shared : *this;
+}
+
+bool ExplorerToolBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_word || event->type() != QEvent::KeyPress)
         return ToolBar::eventFilter(watched, event);
@@ -67,17 +102,17 @@ bool kztoolexp3d::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-void kztoolexp3d::search(void (kztoolexp3d::*kind)(BaseForm&))
+void ExplorerToolBar::search(void (ExplorerToolBar::*kind)(BaseForm&))
 {
     m_word->flush();
     if (BaseForm* form = markedForm())
         form->perform([&] { (this->*kind)(*form); });
 }
 
-void kztoolexp3d::findFirst(BaseForm& form)
+void ExplorerToolBar::findFirst(BaseForm& form)
 {
-    sDato = localiza.trimmed();
-    if (sDato.isEmpty())
+    keeper().sDato = localiza.trimmed();
+    if (isBlank(localiza))
         return context().desktop.tell("Por favor, primero escriba la palabra que desea localizar.", caption);
 
     WorkAreas& areas = context().station.areas;
@@ -94,14 +129,14 @@ void kztoolexp3d::findFirst(BaseForm& form)
         showResult(form);
 }
 
-void kztoolexp3d::findNext(BaseForm& form)
+void ExplorerToolBar::findNext(BaseForm& form)
 {
     Table* table = tableToSearch(form);
     if (!table)
         return;
     if (!sameName(table->alias(), sAliasActual))
         return findFirst(form);
-    if (!lEncontrado)
+    if (!keeper().lEncontrado)
         return context().desktop.tell("No hay registros que coincidan.", caption);
     scan(*table, Start::NextRow);
     showResult(form);
@@ -109,7 +144,7 @@ void kztoolexp3d::findNext(BaseForm& form)
 
 /// Selects it and puts it on a row. Null when there is nothing to search, or when the user is to stay on a
 /// changed row, which the scan would otherwise store behind their back.
-Table* kztoolexp3d::tableToSearch(BaseForm& form) const
+Table* ExplorerToolBar::tableToSearch(BaseForm& form) const
 {
     const QString alias = form.sAliasBusqueda.isEmpty() ? form.initialAlias() : form.sAliasBusqueda;
     WorkAreas& areas = context().station.areas;
@@ -124,10 +159,11 @@ Table* kztoolexp3d::tableToSearch(BaseForm& form) const
     return table.eof() ? nullptr : &table;
 }
 
-void kztoolexp3d::scan(Table& table, Start start)
+void ExplorerToolBar::scan(Table& table, Start start)
 {
     Desktop& desktop = context().desktop;
     const bool isFirst = start == Start::FirstRow;
+    const QString word = keeper().sDato;
     const qint64 before = table.recno();
     desktop.notice(isFirst ? "Explorando...  ESC para cancelar" : "Explorando...");
 
@@ -135,21 +171,21 @@ void kztoolexp3d::scan(Table& table, Start start)
     bool cancelled = false;
     const auto stops = [&](const Row& row) {
         cancelled = ++seen % rowsBetweenLooksAtTheKeyboard == 0 && desktop.cancelRequested();
-        return cancelled || rowContains(row, sDato, m_scannedMemos);
+        return cancelled || rowContains(row, word, m_scannedMemos);
     };
-    lEncontrado = (isFirst ? table.locate(stops) : table.locateNext(stops)) && !cancelled;
+    keeper().lEncontrado = (isFirst ? table.locate(stops) : table.locateNext(stops)) && !cancelled;
 
-    if (lEncontrado)
-        return desktop.notice(whereFound(table.row(), sDato));
+    if (keeper().lEncontrado)
+        return desktop.notice(whereFound(table.row(), word));
     desktop.clearNotice();
     table.tryGo(before);
-    desktop.tell(isFirst ? "No se encontraron registros que contengan: " + sDato
+    desktop.tell(isFirst ? "No se encontraron registros que contengan: " + word
                          : "No hay más registros que coincidan.",
                  caption);
 }
 
 /// The price list puts the focus on the row that was found when it is activated.
-void kztoolexp3d::showResult(BaseForm& form) const
+void ExplorerToolBar::showResult(BaseForm& form) const
 {
     form.Refresh();
     if (sameName(form.objectName(), u"FRMLISTAPRECIOS"))

@@ -11,12 +11,40 @@ struct LevelCheck {
     bool (*refuses)(qint64 level);
     const char* message;
     bool readsSalpurina = false;
+    const char* caption = "Usuario limitado";
+    Icon icon = Icon::Exclamation;
 };
 
 constexpr LevelCheck deleting{[](qint64 level) { return level >= 2; },
                               "Su nivel no le permite borrar registros", true};
 constexpr LevelCheck adding{[](qint64 level) { return level == 6; }, "Su nivel es de solo consulta"};
 constexpr LevelCheck changing{adding.refuses, "Su nivel es de solo Consulta"};
+constexpr LevelCheck olderDeleting{[](qint64 level) { return level >= 3; }, deleting.message, false, "",
+                                   Icon::None};
+
+struct Variant {
+    Skin skin;
+    const char* members; ///< In their order; "|" is a separator.
+    const LevelCheck* deleting = nullptr;
+    const LevelCheck* adding = nullptr;
+    const LevelCheck* changing = nullptr;
+};
+
+constexpr Variant variants[] = {
+    {Skin::Images, "cmdTop cmdPrev cmdNext cmdBottom | cmdDel cmdNew cmdUndo cmdSave | cmdClose", &deleting,
+     &adding, &changing},
+    {Skin::LargeImages, "cmdTop cmdPrev cmdNext cmdBottom cmdDel cmdNew cmdUndo cmdSave cmdClose", &deleting,
+     &adding, &changing},
+    {Skin::Buttons, "cmdTop cmdPrev cmdNext cmdBottom | cmdDel cmdNew cmdUndo cmdSave | cmdClose |",
+     &olderDeleting},
+    {Skin::ButtonsWithChange,
+     "cmdTop cmdPrev cmdNext cmdBottom | cmdDel cmdNew cmdUndo cmdChange cmdSave | | cmdClose"},
+};
+
+const Variant& variantOf(Skin skin)
+{
+    return *std::ranges::find(variants, skin, &Variant::skin);
+}
 
 /// Only the type of a flag counts, not its value.
 bool passes(const LevelCheck& check, Station& station)
@@ -29,7 +57,7 @@ bool passes(const LevelCheck& check, Station& station)
         return false;
     if (!check.refuses(station.user.sys_nivusuario))
         return true;
-    station.prompter.tell(check.message, "Usuario limitado");
+    station.prompter.tell(check.message, check.caption, check.icon);
     return false;
 }
 
@@ -47,67 +75,85 @@ constexpr std::pair<Qt::Key, void (*)(Context&)> hotKeys[] = {
 
 } // namespace
 
-struct kztoolbar3d::Command {
+struct RecordToolBar::Command {
     const char* member;
     const char* picture;
     const char* tip;
     void (*action)(BaseForm&);
-    const LevelCheck* check = nullptr;
+    const LevelCheck* Variant::*check = nullptr;
+    const char* olderTip = tip;
 };
 
-kztoolbar3d::kztoolbar3d(Context& context)
-    : ToolBar(context, "Mantenimiento de Registros")
+RecordToolBar::RecordToolBar(Context& context, Skin skin)
+    : ToolBar(context, "Mantenimiento de Registros", skin)
 {
-    static constexpr Command moves[] = {
+    for (const QString& member : QString(variantOf(skin).members).split(' ')) {
+        if (member == "|") {
+            addSeparator();
+        } else if (member == "cmdClose") {
+            addButton(member, "tb_close2",
+                      hasCommandButtons() ? "Cierra la forma activa. CTRL+K"
+                                          : "Cierra la forma activa CTRL+K",
+                      [this] { closeActiveForm(); });
+        } else {
+            addCommand(member);
+        }
+    }
+
+    Keyboard& keyboard = context.desktop.keyboard();
+    for (const auto& hotKey : hotKeys)
+        keyboard.bind(Qt::CTRL | hotKey.first, [&context, &hotKey] { hotKey.second(context); });
+    if (skin == Skin::ButtonsWithChange)
+        keyboard.bind(Qt::CTRL | Qt::Key_M, [&context] { hkModificar(context); });
+}
+
+void RecordToolBar::addCommand(const QString& member)
+{
+    static constexpr Command commands[] = {
         {"cmdTop", "tb_up", "Primer registro en la tabla CTRL+P", [](BaseForm& form) { form.cmdGoTop(); }},
         {"cmdPrev", "tb_ret", "Retrocede un registro CTRL+A", [](BaseForm& form) { form.cmdPrev(); }},
         {"cmdNext", "tb_sig", "Avanza al siguiente registro CTRL+S",
-         [](BaseForm& form) { form.cmdNextReg(); }},
+         [](BaseForm& form) { form.cmdNextReg(); }, nullptr, "Avanza al siguiente registro  CTRL+S"},
         {"cmdBottom", "tb_dwn", "Ultimo registro en la tabla CTRL+U",
          [](BaseForm& form) { form.cmdGoBottom(); }},
-    };
-    static constexpr Command changes[] = {
         {"cmdDel", "tb_del2", "Elimina el registro actual CTRL+E", [](BaseForm& form) { form.cmdDelete(); },
-         &deleting},
+         &Variant::deleting},
         {"cmdNew", "tb_new3", "Agrega un nuevo registro CTRL+N",
          [](BaseForm& form) {
              form.cmdMoveRecno();
              form.cmdNew();
          },
-         &adding},
+         &Variant::adding},
         {"cmdUndo", "tb_undo", "Deshace los cambios en el registro actual CTRL+D",
-         [](BaseForm& form) { form.Restore(); }, &changing},
+         [](BaseForm& form) { form.Restore(); }, &Variant::changing},
+        {"cmdChange", "tb_modifica", "Modifica Registro Actual  CTRL + M",
+         [](BaseForm& form) { form.cmdchange(); }},
         {"cmdSave", "tb_save", "Guarda los cambios en el registro actual CTRL+G",
-         [](BaseForm& form) { form.save(); }, &changing},
+         [](BaseForm& form) { form.save(); }, &Variant::changing},
     };
-
-    for (const auto* group : {&moves, &changes}) {
-        for (const Command& command : *group)
-            addButton(command.member, command.picture, command.tip, [this, &command] { run(command); });
-        addSeparator();
+    for (const Command& command : commands) {
+        if (member == command.member)
+            addButton(member, command.picture, hasCommandButtons() ? command.olderTip : command.tip,
+                      [this, &command] { run(command); });
     }
-    addButton("cmdClose", "tb_close2", "Cierra la forma activa CTRL+K", [this] { closeActiveForm(); });
-
-    for (const auto& hotKey : hotKeys)
-        context.desktop.keyboard().bind(Qt::CTRL | hotKey.first,
-                                        [&context, &hotKey] { hotKey.second(context); });
 }
 
-void kztoolbar3d::run(const Command& command)
+void RecordToolBar::run(const Command& command)
 {
     Desktop& desktop = context().desktop;
     if (desktop.forms().empty())
         return desktop.tell("No hay formas abiertas, primero abra una forma.", "Herramientas de Registro",
                             Icon::None);
-    if (command.check == &adding && desktop.findWindow("frmCuentasf"))
+    if (command.check == &Variant::adding && desktop.findWindow("frmCuentasf"))
         return;
 
     BaseForm* form = markedForm();
-    if (form && (!command.check || passes(*command.check, context().station)))
+    const LevelCheck* check = command.check ? variantOf(skin()).*command.check : nullptr;
+    if (form && (!check || passes(*check, context().station)))
         form->perform([&] { command.action(*form); });
 }
 
-void kztoolbar3d::closeActiveForm()
+void RecordToolBar::closeActiveForm()
 {
     if (!FormIsObject(context().desktop))
         return;
@@ -118,7 +164,7 @@ void kztoolbar3d::closeActiveForm()
     });
 }
 
-void kztoolbar3d::setMovementsEnabled(bool enabled)
+void RecordToolBar::setMovementsEnabled(bool enabled)
 {
     for (QAction* button : actions())
         button->setEnabled(enabled);

@@ -5,22 +5,29 @@
 namespace dolvex {
 
 /// Moves through the active form's table, adds, deletes, reverts and saves its rows, and closes the form.
-/// Making one binds the nine hot keys below for the rest of the run.
-class kztoolbar3d : public ToolBar {
+/// Making one binds the hot keys of its buttons for the rest of the run.
+class RecordToolBar : public ToolBar {
 public:
-    explicit kztoolbar3d(Context& context);
-
     /// These take the explorer along.
     void disablemovs() { setMovementsEnabled(false); }
     void enablemovs() { setMovementsEnabled(true); }
 
+protected:
+    RecordToolBar(Context& context, Skin skin);
+
 private:
     struct Command;
 
+    void addCommand(const QString& member);
     void run(const Command& command);
     void closeActiveForm();
     void setMovementsEnabled(bool enabled);
 };
+
+using kztoolbar3d = Skinned<RecordToolBar, Skin::Images>;
+using kztoolbarweb = Skinned<RecordToolBar, Skin::LargeImages>;
+using kztoolbar = Skinned<RecordToolBar, Skin::Buttons>;
+using kztoolbars = Skinned<RecordToolBar, Skin::ButtonsWithChange>;
 
 /// Each clicks one button of `otoolbar`, if there is such a bar and it has that button.
 void hkPrimero(Context& context);   ///< CTRL+P
@@ -32,6 +39,6 @@ void hkNuevo(Context& context);     ///< CTRL+N
 void hkDeshacer(Context& context);  ///< CTRL+D
 void hkGuardar(Context& context);   ///< CTRL+G
 void hkSalir(Context& context);     ///< CTRL+K
-void hkModificar(Context& context);
+void hkModificar(Context& context); ///< CTRL+M
 
 } // namespace dolvex

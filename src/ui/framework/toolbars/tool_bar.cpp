@@ -10,12 +10,18 @@
 
 namespace dolvex {
 
-ToolBar::ToolBar(Context& context, const QString& caption)
+ToolBar::ToolBar(Context& context, const QString& caption, Skin skin)
     : QToolBar(caption)
     , m_context(context)
+    , m_skin(skin)
 {
     setFloatable(false); // a floating bar would be a second top-level window
-    setIconSize({22, 22});
+    const int side = hasCommandButtons() ? 16 : skin == Skin::LargeImages ? 32 : 22;
+    setIconSize({side, side});
+    if (hasCommandButtons()) {
+        setBackgroundRole(QPalette::Button);
+        setAutoFillBackground(true);
+    }
 }
 
 void ToolBar::dock()
@@ -32,6 +38,7 @@ QToolButton* ToolBar::addButton(const QString& member, const QString& pictureNam
     });
     auto* button = qobject_cast<QToolButton*>(widgetForAction(command));
     button->setObjectName(member);
+    button->setAutoRaise(!hasCommandButtons());
     return button;
 }
 
@@ -39,6 +46,12 @@ void ToolBar::click(const QString& member) const
 {
     if (auto* button = findChild<QToolButton*>(member))
         button->click();
+}
+
+void ToolBar::setButtonEnabled(const QString& member, bool enabled)
+{
+    if (auto* button = findChild<QToolButton*>(member))
+        button->defaultAction()->setEnabled(enabled);
 }
 
 BaseForm* ToolBar::markedForm() const

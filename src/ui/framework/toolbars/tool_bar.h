@@ -10,6 +10,14 @@ namespace dolvex {
 
 class BaseForm;
 
+/// The looks in which a toolbar comes. Some bring rules of their own.
+enum class Skin {
+    Images,
+    LargeImages,
+    Buttons,
+    ButtonsWithChange, ///< For the record toolbar alone.
+};
+
 /// A bar of picture buttons that act on whatever form is active. They never take the focus from it.
 class ToolBar : public QToolBar {
 public:
@@ -17,11 +25,15 @@ public:
     void dock();
     /// Clicks the button of that name; nothing happens when the bar has none, or when it is disabled.
     void click(const QString& member) const;
+    /// A button that the bar lacks is passed over.
+    void setButtonEnabled(const QString& member, bool enabled);
 
 protected:
-    ToolBar(Context& context, const QString& caption);
+    ToolBar(Context& context, const QString& caption, Skin skin = Skin::Images);
 
     Context& context() const { return m_context; }
+    Skin skin() const { return m_skin; }
+    bool hasCommandButtons() const { return m_skin == Skin::Buttons || m_skin == Skin::ButtonsWithChange; }
     QToolButton* addButton(const QString& member, const QString& pictureName, const QString& tip,
                            Guard::Step action);
     /// The active form, if it is one that carries `ctoolbar`.
@@ -29,6 +41,15 @@ protected:
 
 private:
     Context& m_context;
+    const Skin m_skin;
+};
+
+template <typename Bar, Skin look>
+class Skinned : public Bar {
+public:
+    explicit Skinned(Context& context)
+        : Bar(context, look)
+    {}
 };
 
 /// An empty bar.
