@@ -19,6 +19,7 @@ struct OdbcSettings {
     /// A dead link must not freeze a till that can sell offline, so there is no "wait for ever".
     std::chrono::seconds connectTimeout{5};
     std::chrono::seconds silenceTimeout{15};
+    int packetSize = 0; ///< In bytes; 0 leaves it to the driver.
 };
 
 /// What a remote statement answered; true when it succeeded.
@@ -35,6 +36,11 @@ struct RemoteResult {
     Value first(const QString& column) const { return rows.empty() ? Value() : rows.front()[column]; }
 };
 
+struct RemoteColumn {
+    QString name;
+    QString typeName; ///< As the server calls it.
+};
+
 /// A connection to a remote database. It never prompts for a login, is never closed for being idle, and
 /// commits each statement by itself.
 class RemoteConnection {
@@ -47,6 +53,15 @@ public:
     /// Whether connecting succeeded. Only a statement can tell whether the link is still there.
     bool isOpen() const { return !m_connectError; }
     const std::optional<RemoteError>& connectError() const { return m_connectError; }
+    bool packetSizeWasRefused() const { return m_packetSizeRefused; }
+    /// For those who want to know whether it could be done; the destructor closes the connection too.
+    bool close();
+
+    /// Whether the current database has a table, not a view, of exactly that name; false when the list of
+    /// its tables cannot be read.
+    bool hasTable(const QString& name);
+    /// In the table's order; none when they cannot be read.
+    std::vector<RemoteColumn> columnsOf(const QString& table);
 
     /// Values go in as "?" parameters. A Decimal is sent with all its decimals, a date as yyyy.mm.dd and
     /// the empty date as null.
@@ -57,10 +72,14 @@ public:
     RemoteCursor open(const QString& sql, const Values& parameters = {});
 
 private:
+    template <typename Listing>
+    Rows catalogueOf(const QString& table, const Listing& list);
+
     OdbcHandle m_environment;
     std::optional<OdbcHandle> m_connection;
     std::optional<RemoteError> m_connectError;
     std::unordered_map<QString, std::shared_ptr<OdbcHandle>> m_prepared;
+    bool m_packetSizeRefused = false;
 };
 
 } // namespace dolvex

@@ -85,6 +85,12 @@ RemoteCursor::RemoteCursor(std::shared_ptr<OdbcHandle> statement, const QString&
     bindColumns();
 }
 
+RemoteCursor::RemoteCursor(std::shared_ptr<OdbcHandle> statement)
+    : m_statement(std::move(statement))
+{
+    bindColumns();
+}
+
 bool RemoteCursor::succeeded(short returnCode)
 {
     if (!SQL_SUCCEEDED(returnCode) && returnCode != SQL_NO_DATA && !m_error)

@@ -12,6 +12,8 @@ class RemoteCursor {
 public:
     /// With an empty \a sql it runs what \a statement was prepared with.
     RemoteCursor(std::shared_ptr<OdbcHandle> statement, const QString& sql, const Values& parameters);
+    /// For a statement that has run already.
+    explicit RemoteCursor(std::shared_ptr<OdbcHandle> statement);
 
     /// Set when the statement failed, or when its rows broke off; look again after the last row.
     const std::optional<RemoteError>& error() const { return m_error; }
