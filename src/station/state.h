@@ -17,9 +17,10 @@ struct RunState {
     QString sys_cveempresa = "001";
     QString sys_prefijo;
     bool DEBUGMODE = false;
-    bool lEnTransaccion = false; ///< Data-entry forms leave their table's buffering as it is.
-    bool odesdetulmo = true;     ///< This is the web CRM's station: a record out of range is no news.
-    bool lSalir = false;         ///< The run is to end.
+    bool lEnTransaccion = false;   ///< Data-entry forms leave their table's buffering as it is.
+    bool odesdetulmo = true;       ///< This is the web CRM's station: a record out of range is no news.
+    ForeignVariable oDesdePrandel; ///< The same for the remote-table form, where it is a logical.
+    bool lSalir = false;           ///< The run is to end.
     bool lactualizandomanual = false;
     bool lactualizandoauto = false;
     bool lReestableciendoConexion = false;

@@ -294,7 +294,8 @@ Answer Desktop::ask(const Message& message)
 
 void Desktop::beep()
 {
-    QApplication::beep();
+    if (m_beeps)
+        QApplication::beep();
 }
 
 } // namespace dolvex

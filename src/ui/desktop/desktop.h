@@ -62,6 +62,8 @@ public:
     /// In the order in which they were opened.
     const std::vector<Form*>& forms() const { return m_forms; }
     Form* activeForm() const { return m_fronts.empty() ? nullptr : m_fronts.back(); }
+    /// The form that was active before the active one; null when there is none.
+    Form* formBehind() const { return m_fronts.size() < 2 ? nullptr : m_fronts[m_fronts.size() - 2]; }
     /// The last form opened under that window name; null when there is none.
     Form* findWindow(const QString& name) const;
     bool isBlocked(const QWidget* widget) const;
@@ -79,6 +81,7 @@ public:
     Answer ask(const Message& message) override;
     void notice(const QString& text) override { m_window.setNotice(text); }
     void beep() override;
+    void setBeepEnabled(bool enabled) { m_beeps = enabled; }
     bool cancelRequested() override { return m_router.takeEscape(); }
     /// True while an action is waiting for an answer. Timers must let their tick pass.
     bool isPrompting() const { return m_messageBox != nullptr; }
@@ -117,6 +120,7 @@ private:
     MessageBox* m_messageBox = nullptr;
     bool m_movingFocus = false;
     bool m_released = false;
+    bool m_beeps = true;
 };
 
 } // namespace dolvex

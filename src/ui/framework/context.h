@@ -19,6 +19,7 @@ struct Context {
     ToolBar* oToolExplora = nullptr;
     kzprogress* oprogreso = nullptr;
     QWidget* oMenuP = nullptr; ///< The home panel.
+    Form* oBusca = nullptr;    ///< The search dialog, while it is open.
 };
 
 } // namespace dolvex

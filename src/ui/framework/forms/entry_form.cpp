@@ -58,7 +58,7 @@ void kzform::Activate()
     refreshform();
     if (rows.eof()) {
         desktop().tell(ENTERADDMODE_LOC, APPTITLE_LOC, Icon::Information);
-        cmdNew();
+        startEmptyTable();
     }
 }
 
@@ -91,6 +91,7 @@ void kzform::Unload()
     // With no form left to show it, a change that cannot be stored must not stay in the buffer.
     if (!keep || !desktop().guard().run([this] { table()->commit(OnConflict::Overwrite); }))
         table()->revert();
+    lastChangesSettled(keep);
 }
 
 // Errors
@@ -99,7 +100,7 @@ Continuation kzform::Error(const RuntimeError& error, int)
 {
     switch (error.number()) {
     case ErrorNumber::RecordOutOfRange:
-        if (!station().run.odesdetulmo) {
+        if (!ignoresRecordOutOfRange()) {
             desktop().tell(
                 "Si es la primera vez que utiliza este archivo, ingnore este mensaje, en caso contrario, "
                 "necesitará dar mantenimiento a la base de datos en el menú de utilerías.",

@@ -61,10 +61,21 @@ protected:
     Table* table() const { return station().areas.selected(); }
     /// The guard without the flush; false when the user is to stay on the row.
     bool settleRow();
+    bool leaveRow() { return writebuffer() && settleRow(); }
+
+    /// @name Where a derived form can step in
+    /// @{
+    /// After a navigation method's skip or jump, wherever it has led.
+    virtual void pointerMoved() {}
+    virtual void rowCommitted() {}
+    /// The form has closed on a changed row, and the user has said whether to keep the changes.
+    virtual void lastChangesSettled(bool /*kept*/) {}
+    virtual void startEmptyTable() { cmdNew(); }
+    virtual bool ignoresRecordOutOfRange() const { return station().run.odesdetulmo; }
+    /// @}
 
 private:
     bool hasOwnTable() const { return !initialAlias().isEmpty(); }
-    bool leaveRow() { return writebuffer() && settleRow(); }
     Navigation step(Direction direction);
     void bufferTables();
     void settleConflict();

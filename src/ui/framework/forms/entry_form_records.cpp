@@ -49,6 +49,7 @@ bool kzform::save()
         return true;
     if (!perform([this] { table()->commit(); }))
         return false;
+    rowCommitted();
     refreshform(); // other stations may have changed other fields
     desktop().notice(INFSAVED_LOC);
     return true;
@@ -123,6 +124,7 @@ Navigation kzform::step(Direction direction)
         return FILE_CANCEL;
 
     table()->skip(forward ? 1 : -1);
+    pointerMoved();
     const bool ranOut = isAtEnd();
     if (ranOut && forward)
         table()->skip(-1);
@@ -146,6 +148,7 @@ Navigation kzform::cmdGoTop()
         return FILE_CANCEL;
     const qint64 before = table()->recno();
     table()->goTop();
+    pointerMoved();
     refreshform();
     if (table()->recno() == before)
         return FILE_CANCEL;
@@ -161,6 +164,7 @@ Navigation kzform::cmdGoBottom()
         return FILE_CANCEL;
     const qint64 before = table()->recno();
     table()->goBottom();
+    pointerMoved();
     refreshform();
     return !dropsNewRow && table()->recno() == before ? FILE_CANCEL : FILE_EOF;
 }

@@ -6,11 +6,12 @@
 
 namespace dolvex {
 
-kzformtab::kzformtab(Context& context, const QString& caption, QStringList tables,
-                     std::vector<GridColumn> listColumns)
-    : kzform(context, caption, std::move(tables))
+template <typename Base>
+WithListPage<Base>::WithListPage(Context& context, const QString& caption, QStringList tables,
+                                 std::vector<GridColumn> listColumns)
+    : Base(context, caption, std::move(tables))
     , m_pages(new QTabWidget)
-    , m_list(new kzgrid(context, initialAlias(), std::move(listColumns)))
+    , m_list(new kzgrid(context, this->initialAlias(), std::move(listColumns)))
 {
     m_list->setObjectName("Grid1");
     m_list->setRowHeight(14);
@@ -23,24 +24,30 @@ kzformtab::kzformtab(Context& context, const QString& caption, QStringList table
     addPage(*m_pages, "Registro");
     m_listLayout = new QVBoxLayout(addPage(*m_pages, "Lista"));
     m_listLayout->addWidget(m_list);
-    (new QVBoxLayout(body()))->addWidget(m_pages);
+    (new QVBoxLayout(this->body()))->addWidget(m_pages);
 
-    connect(m_pages, &QTabWidget::currentChanged, this,
-            [this](int page) { perform([&] { page == 0 ? refreshform() : showList(); }); });
+    QObject::connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
+        this->perform([&] { page == 0 ? this->refreshform() : showList(); });
+    });
 }
 
-QWidget* kzformtab::recordPage() const
+template <typename Base>
+QWidget* WithListPage<Base>::recordPage() const
 {
     return m_pages->widget(0);
 }
 
-void kzformtab::showList()
+template <typename Base>
+void WithListPage<Base>::showList()
 {
-    station().areas.select(initialAlias());
-    if (!settleRow())
+    this->station().areas.select(this->initialAlias());
+    if (!this->settleRow())
         return m_pages->setCurrentIndex(0);
-    refreshform();
+    this->refreshform();
     m_list->setFocus();
 }
+
+template class WithListPage<kzform>;
+template class WithListPage<kzfrmsql>;
 
 } // namespace dolvex

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/framework/controls/grid.h"
-#include "ui/framework/forms/entry_form.h"
+#include "ui/framework/forms/remote_form.h"
 
 class QTabWidget;
 class QVBoxLayout;
@@ -9,14 +9,12 @@ class QVBoxLayout;
 namespace dolvex {
 
 /// A data-entry form of two pages: the record, and a read-only list of its table.
-class kzformtab : public kzform {
+template <typename Base>
+class WithListPage : public Base {
 public:
     /// Without \a listColumns the list has a column for each field.
-    kzformtab(Context& context, const QString& caption, QStringList tables,
-              std::vector<GridColumn> listColumns = {});
-
-    /// None of kzform's steps: the derived form decides what its activation means.
-    void Activate() override {}
+    WithListPage(Context& context, const QString& caption, QStringList tables,
+                 std::vector<GridColumn> listColumns = {});
 
     QTabWidget& pages() const { return *m_pages; }
     /// Empty, and without a layout.
@@ -32,5 +30,15 @@ private:
     QVBoxLayout* m_listLayout;
     kzgrid* m_list;
 };
+
+class kzformtab : public WithListPage<kzform> {
+public:
+    using WithListPage::WithListPage;
+
+    /// None of kzform's steps: the derived form decides what its activation means.
+    void Activate() override {}
+};
+
+using kzfrmsqltab = WithListPage<kzfrmsql>;
 
 } // namespace dolvex
