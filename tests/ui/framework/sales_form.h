@@ -19,7 +19,7 @@ public:
     {
         this->ctoolbar = true;
         QWidget* page = this->body();
-        if constexpr (std::is_same_v<Base, kzformtab>)
+        if constexpr (requires { &Base::recordPage; })
             page = this->recordPage();
         auto* layout = new QFormLayout(page);
         layout->addRow("Cliente", name);
