@@ -26,6 +26,22 @@ ControlSource::ControlSource(WorkAreas& areas, const QString& aliasDotField)
     };
 }
 
+ControlSource::ControlSource(QString name, Field field, std::function<Value()> read,
+                             std::function<void(const Value&)> write)
+    : m_name(std::move(name))
+    , m_field(std::move(field))
+    , m_read(std::move(read))
+    , m_write(std::move(write))
+{}
+
+ControlSource ControlSource::asText() const
+{
+    return {m_name,
+            {.name = m_field.name, .type = FieldType::Memo},
+            [source = *this] { return Value(source.read().text()); },
+            [source = *this](const Value& text) { source.write(text.isEmpty() ? Value() : text); }};
+}
+
 ControlSource ControlSource::own(const Value& initial)
 {
     ControlSource source;

@@ -23,6 +23,13 @@ public:
         , m_write([&variable](const Value& value) { variable = std::get<T>(value.data()); })
     {}
 
+    /// For a value that is reached in a way of its own.
+    ControlSource(QString name, Field field, std::function<Value()> read,
+                  std::function<void(const Value&)> write);
+
+    /// The same source as a text, for a list whose rows are the values themselves and not their numbers.
+    ControlSource asText() const;
+
     /// No source either, but the control's own value has a type and starts as \a initial.
     static ControlSource own(const Value& initial);
 

@@ -148,6 +148,22 @@ void kzgrid::setRowHeight(int pixels)
     m_view->setRowHeights(pixels);
 }
 
+void kzgrid::setColumnLook(int column, const QString& header, int pixels)
+{
+    m_page.columns().at(column).header = header;
+    m_designedWidths.at(column) = pixels;
+    fitColumns();
+    m_view->horizontalHeader()->viewport()->update();
+}
+
+void kzgrid::setColumnControl(int column, CellMaker maker, CellsShown shown)
+{
+    if (!m_cells)
+        m_cells = std::make_unique<CellControls>(m_context, m_recordSource, *this, *m_view);
+    setColumnReadOnly(column, true);
+    m_cells->setMaker(column, std::move(maker), shown);
+}
+
 void kzgrid::hideMarks()
 {
     m_view->verticalHeader()->hide();
@@ -188,6 +204,8 @@ void kzgrid::showPage()
 {
     fitColumns();
     m_view->setCursorCell(m_page.currentRow(), m_column);
+    if (m_cells)
+        m_cells->follow();
     if (m_scrollBar->isSliderDown())
         return;
     m_scrolledTo = m_page.rowsAbove();

@@ -2,6 +2,7 @@
 
 #include "ui/desktop/control.h"
 #include "ui/framework/context.h"
+#include "ui/framework/controls/cell_controls.h"
 #include "ui/framework/controls/grid_page.h"
 
 #include <QFrame>
@@ -11,7 +12,6 @@ class QScrollBar;
 
 namespace dolvex {
 
-class GridView;
 class TextBox;
 
 /// The rows of an open table, in its order and under its filter. The grid's current row is the table's.
@@ -38,6 +38,13 @@ public:
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
     bool isReadOnly() const { return m_readOnly; }
     void setRowHeight(int pixels);
+    void setColumnLook(int column, const QString& header, int pixels);
+    GridView& view() const { return *m_view; }
+
+    /// From the next refresh on, the column is edited in controls of \a maker and no longer by typing.
+    void setColumnControl(int column, CellMaker maker, CellsShown shown);
+    /// Null when that cell of the page shows no control.
+    QWidget* cellControl(int row, int column) const { return m_cells ? m_cells->at(row, column) : nullptr; }
 
     /// Keeps anRecnoGrid on the current row, which is what most forms want of it.
     void highlightCurrentRow();
@@ -90,6 +97,7 @@ private:
     GridPage m_page;
     GridView* m_view;
     QScrollBar* m_scrollBar;
+    std::unique_ptr<CellControls> m_cells; ///< Null until a column has controls.
     TextBox* m_editor = nullptr;
     Value m_valueBeforeEdit;
     int m_column = 0;

@@ -225,7 +225,7 @@ void kzgrid::closeEditor()
 bool kzgrid::flush()
 {
     if (!m_editor)
-        return true;
+        return !m_cells || m_cells->flush();
     if (!m_editor->flush())
         return false;
     const bool changed = m_editor->controlValue() != m_valueBeforeEdit;

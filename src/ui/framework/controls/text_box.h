@@ -44,6 +44,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool typesCapitals() const { return m_entry.capitals; }
+
     void display(const Value& value) override;
     std::optional<Value> entered() const override;
     bool isEdited() const override { return text() != m_displayed; }
