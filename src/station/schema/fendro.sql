@@ -295,6 +295,22 @@ CREATE TABLE bancuenta (
     cuenta  CHAR(30) NOT NULL DEFAULT ''    -- Cuenta
 );
 
+-- The reports made with the query wizard.
+CREATE TABLE repos (
+    recno   INTEGER PRIMARY KEY,
+    descri  CHAR(80) NOT NULL DEFAULT '', -- Descripción
+    tipo    CHAR(20) NOT NULL DEFAULT '', -- Tabla
+    reporte CHAR(60) NOT NULL DEFAULT ''  -- Reporte | Nombre de la definición, sin extensión
+);
+
+-- The tags that the query wizard offers for sorting a report.
+CREATE TABLE indices (
+    recno   INTEGER PRIMARY KEY,
+    tabla   CHAR(20) NOT NULL DEFAULT '', -- Tabla
+    indice  CHAR(20) NOT NULL DEFAULT '', -- Índice
+    descrip CHAR(60) NOT NULL DEFAULT ''  -- Descripción
+);
+
 CREATE TABLE turnos (
     recno  INTEGER PRIMARY KEY,
     nturno INTEGER(10) NOT NULL DEFAULT 0, -- Nº de turno
