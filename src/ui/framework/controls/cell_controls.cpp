@@ -37,6 +37,13 @@ CellControls::CellControls(Context& context, QString recordSource, kzgrid& grid,
     });
 }
 
+/// The controls read and write through this object, so they must not outlive it.
+CellControls::~CellControls()
+{
+    for (const auto& cell : std::exchange(m_cells, {}))
+        delete cell.second.control;
+}
+
 void CellControls::setMaker(int column, CellMaker maker, CellsShown shown)
 {
     std::erase_if(m_cells, [column](const auto& cell) {

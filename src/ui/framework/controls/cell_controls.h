@@ -19,6 +19,7 @@ enum class CellsShown { Current, EveryRow };
 class CellControls final : public QObject {
 public:
     CellControls(Context& context, QString recordSource, kzgrid& grid, GridView& view);
+    ~CellControls() override;
 
     /// Replaces the controls that the column had.
     void setMaker(int column, CellMaker maker, CellsShown shown);

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QStyle>
 
 namespace dolvex {
 
@@ -27,8 +26,7 @@ kzpopuplist::kzpopuplist(Context& context, const QString& recordSource, const QS
     m_shown->lomite = true;
     m_shown->installEventFilter(this);
 
-    auto* button = named(new kzcmdbutton(context, {}, [this] { drop(); }), "Kzcmdbutton1");
-    button->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    auto* button = named(new kzcmdbutton(context, "▾", [this] { drop(); }), "Kzcmdbutton1");
     button->setFixedSize(QSize(1, 1) * m_shown->sizeHint().height());
     button->setFocusPolicy(Qt::NoFocus);
 

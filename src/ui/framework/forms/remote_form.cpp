@@ -141,8 +141,8 @@ bool kzfrmsql::cmdNew()
         return false;
     if (existtablesql()) {
         getcontrolandvalues();
-        setfieldsandvaluessql();
-        if (addrecordsql(sqlBd, sqlNameTable, sNameFields, sValuesSql))
+        nId = 0;
+        if (setfieldsandvaluessql() && addrecordsql(sqlBd, sqlNameTable, sNameFields, sValuesSql))
             audit(Added);
         m_inserted = {table() ? table()->recno() : 0, nId};
         switchEditMode(true);

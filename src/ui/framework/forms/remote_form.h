@@ -32,7 +32,7 @@ public:
     /// @{
     bool existtablesql();
     void getcontrolandvalues();
-    void setfieldsandvaluessql();
+    bool setfieldsandvaluessql();
     bool addrecordsql(const QString& source, const QString& table, const QStringList& columns,
                       const Values& values);
     bool updaterecordsql(const QString& source, const QString& table, const QString& keyColumn, qint64 key);

@@ -38,12 +38,26 @@ void connected(Station& station, const QString& source, const Purpose& purpose, 
         station.prompter.tell("Error de desconexion", "SQLDisc-Resultados de la conexión", Icon::None);
 }
 
+void tellRefusal(Prompter& prompter)
+{
+    prompter.tell("Error en el envio SQL", "SQLExec-Resultados de la conexión", Icon::None);
+}
+
+/// No columns must not pass for nothing to send.
+std::vector<RemoteColumn> readColumns(Prompter& prompter, RemoteConnection& connection, const QString& table)
+{
+    std::vector<RemoteColumn> columns = connection.columnsOf(table);
+    if (columns.empty())
+        tellRefusal(prompter);
+    return columns;
+}
+
 RemoteResult send(Prompter& prompter, RemoteConnection& connection, const QString& sql,
                   const Values& values = {})
 {
     RemoteResult result = connection.execute(sql, values);
     if (!result)
-        prompter.tell("Error en el envio SQL", "SQLExec-Resultados de la conexión", Icon::None);
+        tellRefusal(prompter);
     return result;
 }
 
@@ -102,17 +116,19 @@ bool kzfrmsql::existtablesql()
     return exists;
 }
 
-void kzfrmsql::setfieldsandvaluessql()
+bool kzfrmsql::setfieldsandvaluessql()
 {
+    std::vector<RemoteColumn> columns;
+    connected(station(), sqlBd, listingColumns, [&](RemoteConnection& connection) {
+        columns = readColumns(desktop(), connection, sqlNameTable);
+    });
     sNameFields.clear();
     sValuesSql.clear();
-    connected(station(), sqlBd, listingColumns, [this](RemoteConnection& connection) {
-        for (const auto& [name, value] :
-             assignmentsFor(connection.columnsOf(sqlNameTable), SourceAndValues, station().clock.today())) {
-            sNameFields.append(name);
-            sValuesSql.push_back(value);
-        }
-    });
+    for (const auto& [name, value] : assignmentsFor(columns, SourceAndValues, station().clock.today())) {
+        sNameFields.append(name);
+        sValuesSql.push_back(value);
+    }
+    return !columns.empty();
 }
 
 bool kzfrmsql::addrecordsql(const QString& source, const QString& table, const QStringList& columns,
@@ -140,7 +156,8 @@ bool kzfrmsql::updaterecordsql(const QString& source, const QString& table, cons
     sModify.clear();
     bool updated = false;
     connected(station(), source, updating, [&](RemoteConnection& connection) {
-        sModify = assignmentsFor(connection.columnsOf(table), SourceAndValues, station().clock.today());
+        sModify = assignmentsFor(readColumns(desktop(), connection, table), SourceAndValues,
+                                 station().clock.today());
         QStringList settings;
         Values values;
         for (const auto& [name, value] : sModify) {

@@ -127,6 +127,13 @@ void kzbusca::Destroy()
     }
 }
 
+/// With a minimise box Qt brings along a close box, which would do nothing here.
+void kzbusca::showEvent(QShowEvent* event)
+{
+    overrideWindowFlags(windowFlags() & ~Qt::WindowSystemMenuHint);
+    kzforma0::showEvent(event);
+}
+
 void kzbusca::Activate()
 {
     const auto* behind = dynamic_cast<BaseForm*>(desktop().formBehind());

@@ -30,6 +30,7 @@ public:
 protected:
     void Init() override;
     void Destroy() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct ConditionRow {

@@ -51,7 +51,7 @@ kzfiltrospersonalizados::kzfiltrospersonalizados(Context& context, WizardInputs 
 {
     setObjectName("kzfiltrospersonalizados");
     (new QVBoxLayout(body()))->addWidget(m_pages);
-    m_pages->setMinimumSize(QSize(46, 28) * fontMetrics().height());
+    m_pages->setMinimumSize(QSize(56, 30) * fontMetrics().height());
     buildFieldsPage();
     buildAutomaticPage();
     buildResultPage();

@@ -132,6 +132,12 @@ void kzfiltrospersonalizados::showAutomaticResult()
     for (int column = 0; column < std::ssize(columns); ++column)
         result->setColumnLook(column, columns[column].header, m_cells->view().columnWidth(column));
     result->Refresh();
+
+    QScrollBar* upper = m_cells->view().horizontalScrollBar();
+    QScrollBar* lower = result->view().horizontalScrollBar();
+    connect(upper, &QScrollBar::valueChanged, lower, &QScrollBar::setValue);
+    connect(lower, &QScrollBar::actionTriggered, upper, [=] { upper->setValue(lower->sliderPosition()); });
+    connect(lower, &QScrollBar::rangeChanged, upper, [=] { lower->setValue(upper->value()); });
 }
 
 } // namespace dolvex

@@ -98,7 +98,7 @@ protected:
     }
 
     kzfiltrospersonalizados& wizard = show<kzfiltrospersonalizados>(
-        WizardInputs{{{"Clientes", "clientes"}, {"Productos", "productos"}}, "fendro"});
+        WizardInputs{{{"Ventas", "cot1"}, {"Productos", "productos"}}, "fendro"});
 };
 
 TEST_F(Wizard, FieldsMoveByButtonsDoubleClicksAndDragging)
@@ -198,6 +198,22 @@ TEST_F(Wizard, ChosenValuesLeadToANewReportOfTheRowsThatHaveThem)
     const QString page = print();
     EXPECT_TRUE(reads(page, {"QUESO LACTEOS", "LECHE LACTEOS"}));
     EXPECT_FALSE(page.contains("JABON"));
+}
+
+TEST_F(Wizard, ATypedDateWaitsForTheFilterButton)
+{
+    station.fendro().execute("INSERT INTO cot1 (fcot1) VALUES ('2024-01-31'), ('2024-03-15')");
+    user.run([this] {
+        shown<kzcombo>("Kzcombo1")->setCurrentText("Ventas");
+        wizard.findChild<QWidget*>("cmdFA")->show();
+    });
+    EXPECT_EQ(wizard.sIndice, "");
+    choose({station.areas.use("cot1").layout()["fcot1"].caption});
+    push("FA");
+    user.type("2024.03.15\t");
+    EXPECT_EQ(entriesOf(shown<kzgrid>("Kzgrid2")->page()), "2024.01.31,2024.03.15");
+    push("Filtrar");
+    EXPECT_EQ(entriesOf(shown<kzgrid>("Kzgrid2")->page()), "2024.03.15");
 }
 
 TEST_F(Wizard, WithoutAReportNothingIsPrintedAndNoneIsOverwrittenUnasked)
