@@ -108,6 +108,16 @@ TEST_F(RemoteForm, AFailureIsToldAndIsNoEventOfTheTrail)
     EXPECT_THAT(trail(), ElementsAre("Inició Proceso en"));
 }
 
+TEST_F(RemoteForm, ClosingOnAChangedRowRecordsTheAnswer)
+{
+    station.settings.CFG_PreguntarGuardarCambios = true;
+    user.type("alba\t");
+    user.run([this] { desktop.dismiss(*form); });
+    EXPECT_TRUE(user.answers(SAVECHANGES_LOC, Answer::Cancel));
+    EXPECT_TRUE(user.answers("¿Desea guardar sus cambios?", Answer::No));
+    EXPECT_EQ(trail().back(), "Cambió inf. y canceló antes de salir de");
+}
+
 TEST_F(RemoteForm, SendsValuesAsTheirColumnsTakeThem)
 {
     crm.run("CREATE TABLE tipos (id INT KEY, t TEXT, v VARCHAR(9), d DATE, e DATETIME, f DOUBLE, Otra INT)");

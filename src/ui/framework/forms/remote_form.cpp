@@ -43,17 +43,16 @@ void enableControls(QWidget& widget, bool enabled)
     }
 }
 
-void collectValues(const QWidget& container, Assignments& pairs)
+void collectValues(QWidget& widget, Assignments& pairs)
 {
-    for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (const auto* control = dynamic_cast<BoundControl*>(child)) {
-            const QString& source = control->source().name();
-            const Value value = control->controlValue();
-            if (!source.isEmpty() && (value.isNull() || !value.isEmpty()))
-                pairs.emplace_back(source.mid(source.indexOf('.') + 1), value);
-        } else if (!dynamic_cast<kzgrid*>(child)) {
+    if (const auto* control = dynamic_cast<BoundControl*>(&widget)) {
+        const QString& source = control->source().name();
+        const Value value = control->controlValue();
+        if (!source.isEmpty() && (value.isNull() || !value.isEmpty()))
+            pairs.emplace_back(source.mid(source.indexOf('.') + 1), value);
+    } else if (!dynamic_cast<kzgrid*>(&widget)) {
+        for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             collectValues(*child, pairs);
-        }
     }
 }
 

@@ -82,6 +82,8 @@ protected:
     void createReport(const QString& file)
     {
         push("Crear un reporte nuevo");
+        user.click(shown<QWidget>("cmdFuente"));
+        user.run([] { QApplication::activeModalWidget()->close(); });
         user.click(shown<QWidget>("cmdArchivo"));
         accept("fileNameEdit", file);
         user.click(shown<QWidget>("txtDescripcion"));
@@ -244,6 +246,7 @@ TEST_F(Wizard, WithoutAReportNothingIsPrintedAndNoneIsOverwrittenUnasked)
     EXPECT_TRUE(user.answers("¿Desea sobreescribirlo?", Answer::Yes));
     EXPECT_EQ(
         std::ranges::count(readDefinition(existing).objects, "productos.descrip", &ReportObject::content), 1);
+    EXPECT_EQ(readDefinition(existing).font, "Arial") << "a cancelled picker keeps the font";
     push("Presentación Preliminar");
     EXPECT_TRUE(desktop.findWindow("frmPreview"));
     user.type("\x1b");
