@@ -1,6 +1,7 @@
 #include "crm/stations.h"
 #include "figures.h"
 #include "platform/tables/transaction.h"
+#include "printing/export.h"
 #include "sales/sale_states.h"
 #include "station/connection.h"
 #include "support/database.h"
@@ -112,6 +113,26 @@ TEST_F(Sync, download)
     reportFigure("download_ratio", ratio([] {}, [this] { DescargaCatalogos(station); }, bare), 1.5);
     EXPECT_EQ(fendro.scalar("SELECT count(*) FROM productos"), 100'000);
     EXPECT_EQ(fendro.scalar("SELECT count(*) FROM clientes"), 20'000);
+}
+
+TEST_F(Sync, export)
+{
+    crm.growCatalogue(100'000);
+    ASSERT_TRUE(AbreConexionRemota(station));
+    const auto fetch = [this] {
+        RemoteCursor rows = station.connection.lconexioncloud->open("select * from productos");
+        while (rows.next()) {
+        }
+    };
+    double slowest = 0;
+    for (const ExportFormat format : {ExportFormat::Workbook, ExportFormat::Text, ExportFormat::Dbase}) {
+        const auto write = [&] {
+            prompter.expect("exportado exitosamente");
+            exportTables(station, {format, home.path(), {"productos"}});
+        };
+        slowest = std::max(slowest, ratio([] {}, write, fetch));
+    }
+    reportFigure("export_ratio", slowest, 3);
 }
 
 TEST_F(Sync, upload)

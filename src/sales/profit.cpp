@@ -32,7 +32,7 @@ void deliver(Container& fendro, const Row& line, const Value& factura)
          isService ? quantity : before + line["aentregar"].decimal(), line["recno"]});
 }
 
-void add(Sums& sums, const Row& line, const Settings& settings)
+void add(Sums& sums, const Row& line, bool averageCosts)
 {
     const Decimal amount = amountWithoutTax(line);
     if (line["grupo"].text().startsWith("ZZZZY-CARGO"))
@@ -41,8 +41,31 @@ void add(Sums& sums, const Row& line, const Settings& settings)
         sums.descuento += amount;
     sums.subtotal += amount;
 
-    const bool byAverage = settings.cfg_lcostoprom && line["costoprom"].decimal() > 0;
+    const bool byAverage = averageCosts && line["costoprom"].decimal() > 0;
     sums.costos += line[byAverage ? "costoprom" : "costo"].decimal() * line["cantprod"].decimal();
+}
+
+Decimal commission(const Settings& settings, const Row& sale, const Decimal& utilbruta,
+                   const Decimal& subtotal)
+{
+    const Decimal& base = settings.cfg_tipocomision == "UTILIDAD BRUTA" ? utilbruta : subtotal;
+    return base.percent(sale["porccom"].decimal());
+}
+
+void recomputeProfit(Container& fendro, const Settings& settings, const Row& sale)
+{
+    const Rows lines = linesOf(fendro, sale["numcot1"].integer());
+    if (lines.empty())
+        return;
+    Sums sums;
+    for (const Row& line : lines)
+        add(sums, line, false);
+    const Decimal utilbruta = sums.subtotal - sums.descuento - sums.cargo - sums.costos;
+    const Decimal comision = commission(settings, sale, utilbruta, sale["subtotal"].decimal());
+    fendro.execute(
+        "UPDATE cot1 SET cargo = ?, descuento = ?, costos = ?, utilbruta = ?, comision = ?, "
+        "utilidad = ? WHERE recno = ?",
+        {sums.cargo, sums.descuento, sums.costos, utilbruta, comision, utilbruta - comision, sale["recno"]});
 }
 
 } // namespace
@@ -74,12 +97,10 @@ bool calcula(Station& station, qint64 numcot1)
         Sums sums;
         for (const Row& line : linesOf(fendro, numcot1)) {
             deliver(fendro, line, sale["factura"]);
-            add(sums, line, station.settings);
+            add(sums, line, station.settings.cfg_lcostoprom);
         }
         const Decimal utilbruta = sums.subtotal - sums.costos;
-        const Decimal base =
-            station.settings.cfg_tipocomision == "UTILIDAD BRUTA" ? utilbruta : sums.subtotal;
-        const Decimal comision = base.percent(sale["porccom"].decimal());
+        const Decimal comision = commission(station.settings, sale, utilbruta, sums.subtotal);
         fendro.execute("UPDATE cot1 SET cargo = ?, descuento = ?, subtotal = ?, costos = ?, utilbruta = ?, "
                        "comision = ?, utilidad = ? WHERE numcot1 = ?",
                        {sums.cargo, sums.descuento, sums.subtotal.rounded(2), sums.costos, utilbruta,
@@ -87,6 +108,32 @@ bool calcula(Station& station, qint64 numcot1)
     }
     transaction.commit();
     return true;
+}
+
+void CalculaUtilidad(Station& station)
+{
+    // One commit for each sale would take hours, and one for all would keep the other stations waiting.
+    constexpr size_t salesPerCommit = 200;
+
+    station.areas.use("datcot1");
+    station.areas.select("cot1").setOrder("cotserv1");
+    while (station.prompter.cancelRequested()) {
+    } // typed ahead, and so not meant for this run
+
+    Container& fendro = station.fendro();
+    const Rows sales =
+        fendro.query("SELECT recno, numcot1, porccom, subtotal FROM cot1 ORDER BY numcot1, recno");
+    bool stopped = false;
+    for (size_t next = 0; next < sales.size() && !stopped;) {
+        Transaction transaction(fendro);
+        for (const size_t end = std::min(next + salesPerCommit, sales.size()); next < end && !stopped;
+             ++next) {
+            stopped = station.prompter.cancelRequested();
+            if (!stopped)
+                recomputeProfit(fendro, station.settings, sales[next]);
+        }
+        transaction.commit();
+    }
 }
 
 void calculaiva(Container& fendro, qint64 numcot1, bool lCalculaIva)

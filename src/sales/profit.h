@@ -17,6 +17,10 @@ Decimal CostoPromedio(const Decimal& ex, const Decimal& cp, const Decimal& cant,
 /// and commission. The caller clears the notice.
 bool calcula(Station& station, qint64 numcot1);
 
+/// Works out anew the charges, discounts, costs, profit and commission of every sale that has lines. Unlike
+/// calcula(), it takes no profit on charges and discounts. Esc stops it between two sales.
+void CalculaUtilidad(Station& station);
+
 /// Gives the sale's lines their tax, or takes it from them, unless the sale is marked so already.
 void calculaiva(Container& fendro, qint64 numcot1, bool lCalculaIva);
 

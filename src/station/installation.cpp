@@ -47,6 +47,21 @@ controlador=%5
 [impresion]
 ; Nombre de la impresora; vacío para la predeterminada. Una carpeta, como ./PDF, recibe archivos PDF.
 impresora=
+
+[fabricante]
+; Las líneas de "Acerca de".
+empresa=Zenthora
+lema=Punto de venta para su CRM web
+telefonos=
+aviso_legal=
+
+[mysql1]
+; La base de datos con la que el programa mysql1 prueba la conexión.
+servidor=
+puerto=3306
+usuario=
+clave=
+base=
 )")
         .arg(GetRandomString(shortKeyLength, random), GetRandomString(shortKeyLength, random),
              GetRandomString(longKeyLength, random), usualProbe, OdbcSettings().driver)

@@ -24,7 +24,8 @@ struct RunState {
     bool lactualizandomanual = false;
     bool lactualizandoauto = false;
     bool lReestableciendoConexion = false;
-    qint64 nPendientes = 0; ///< Closed sales that are not uploaded yet.
+    qint64 nPendientes = 0;                             ///< Closed sales that are not uploaded yet.
+    std::optional<std::pair<QDate, QDate>> reportDates; ///< `fRepDel` and `fRepAl`, as last chosen.
 };
 
 /// Kept in DATA.MEM. All four folders start as the installation's data folder.

@@ -50,7 +50,7 @@ TEST_F(Installed, InstallingAgainMakesOnlyWhatIsMissing)
     EXPECT_THAT(Installation::install(station.installation.home), ElementsAre(catalogue));
     EXPECT_EQ(home.load().keys.crypt, station.installation.keys.crypt);
     EXPECT_EQ(station.areas.use("cot1").get("numcot1"), 5);
-    EXPECT_TRUE(station.areas.use("repos1").eof());
+    EXPECT_FALSE(station.areas.use("repos1").eof());
 }
 
 TEST_F(Installed, ItsSettingsReachTheStationAndADamagedKeyIsRefused)

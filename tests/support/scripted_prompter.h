@@ -20,10 +20,11 @@ public:
     Answer ask(const Message& message) override;
     void notice(const QString& text) override { notices.append(text); }
     void beep() override {}
-    bool cancelRequested() override { return false; }
+    bool cancelRequested() override { return !escapes.isEmpty() && escapes.takeFirst(); }
 
     std::vector<Message> messages;
     QStringList notices;
+    QList<bool> escapes; ///< Whether Esc was pressed, each time that this is asked.
 
 private:
     std::deque<std::pair<QString, Answer>> m_script;

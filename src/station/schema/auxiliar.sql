@@ -21,3 +21,14 @@ CREATE TABLE encabeza (
     titulo    CHAR(120) NOT NULL DEFAULT '', -- Título
     subtitulo CHAR(120) NOT NULL DEFAULT ''  -- Subtítulo
 );
+
+-- The reports that come with the station.
+INSERT INTO repos1 (id, categoria, descri, reporte, atributo, condicion, tipo, programa, orienta) VALUES
+    ('0010', 'Ventas', '', '', 0, '', '', 0, ''),
+    ('0010', 'Ventas', 'Ventas por fecha', 'VENTAS', 0,
+     'lcerrada AND fcot1 BETWEEN fRepDel AND fRepAl', 'VENTAS4', 0, 'V'),
+    ('0010', 'Ventas', 'Pagos por forma de pago', 'PAGOS', 0,
+     'fcxc BETWEEN fRepDel AND fRepAl', 'VENTAS5', 0, 'V'),
+    ('0010', 'Ventas', 'Resumen mensual de facturas y remisiones', 'RESUMEN1', 2, '', 'RESUMEN', 0, 'H'),
+    ('0020', 'Productos', '', '', 0, '', '', 0, ''),
+    ('0020', 'Productos', 'Lista de precios', 'PRECIOS', 0, 'lvigente', 'PRODS', 1, 'V');

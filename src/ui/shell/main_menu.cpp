@@ -5,10 +5,15 @@
 #include "sales/working_tables.h"
 #include "sync/menu_procedures.h"
 #include "ui/desktop/looks.h"
+#include "ui/printing/export_dialog.h"
+#include "ui/printing/report_chooser.h"
 #include "ui/reports/printer_setup.h"
+#include "ui/shell/about_box.h"
 #include "ui/shell/commands.h"
+#include "ui/shell/console.h"
 #include "ui/shell/home_panel.h"
 #include "ui/shell/login_dialog.h"
+#include "ui/shell/maintenance_form.h"
 #include "ui/shell/settings_dialog.h"
 #include "ui/shell/shift_dialog.h"
 
@@ -21,10 +26,13 @@ void IniciaNuevoUsuario(Context& context)
 {
     auto* panel = static_cast<botones*>(context.oMenuP);
     panel->setButtonsVisible(false);
+    closeConsole(context);
+    setConsoleKey(context, false); // global keys stay live under the login
     passw(context);
     if (context.station.run.lSalir)
         return context.desktop.releaseEventLoop();
     SetMainCaption(context);
+    setConsoleKey(context, context.station.user.sys_nivusuario == 1);
     panel->setButtonsVisible(true);
     context.desktop.focusActiveForm();
 }
@@ -100,7 +108,7 @@ std::vector<Bar> pads()
                          .isAvailable = sells,
                          .name = "mantenimie",
                          .bars = {{"&Eliminar Operaciones de Ventas", EliminaOperacionesVentas},
-                                  {"&Base de datos y reconstruccion de indices"}}};
+                                  {"&Base de datos y reconstruccion de indices", ReconstruyeIndices}}};
     return {
         {.caption = "&Iniciar",
          .name = "iniciar",
@@ -108,6 +116,7 @@ std::vector<Bar> pads()
         {.caption = "&Reportes",
          .name = "reportes",
          .bars = {{.caption = "&Informes...",
+                   .action = [](Context& context) { repos1(context); },
                    .message = "Abre el Módulo de Control de Informes y Reportes",
                    .picture = "informe"},
                   {.caption = "&Especificar Impresora",
@@ -117,6 +126,7 @@ std::vector<Bar> pads()
         {.caption = "R&espaldos",
          .name = "respaldos",
          .bars = {{.caption = "&Importar Informacion desde Servidor",
+                   .action = exportar,
                    .isAvailable = isAdministrator,
                    .message = "Recupera Informacion de la Base de Datos desde el Servidor"}}},
         {.caption = "&Configuración",
@@ -125,8 +135,8 @@ std::vector<Bar> pads()
                   sincroniza,
                   mantenimie,
                   {"&Validación de Informes y Reportes", ValidaInformes},
-                  {.caption = "&Depurador", .isAvailable = mayUseTheConsole},
-                  {"&Acerca de...."}}},
+                  {"&Depurador", depura, mayUseTheConsole},
+                  {"&Acerca de....", intro2}}},
         {.caption = "&Salida",
          .name = "salida",
          .bars = {{"&Salida", SalidaDelSistema, hasNoFormOpen, "Cierra el  Sistema", "inicio_salida"}}},

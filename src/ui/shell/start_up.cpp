@@ -13,6 +13,7 @@
 #include "ui/framework/toolbars/tool_bar.h"
 #include "ui/printing/print_options.h"
 #include "ui/shell/commands.h"
+#include "ui/shell/console.h"
 #include "ui/shell/data_folders_dialog.h"
 #include "ui/shell/function_keys.h"
 #include "ui/shell/home_panel.h"
@@ -111,6 +112,7 @@ void logIn(Context& context)
         onshut();
     }
     context.desktop.window().statusBar()->show();
+    setConsoleKey(context, station.user.sys_nivusuario <= 2);
 }
 
 void connectToTheCrm(Context& context)
@@ -186,6 +188,7 @@ void shutDown(Context& context)
     context.station.connection.lconexioncloud.reset();
     context.station.areas.closeAll();
     unbindFunctionKeys(desktop);
+    setConsoleKey(context, false);
 }
 
 /// The main window's close box. Modal forms may be open, and whatever waits for them must not go on.

@@ -1,0 +1,167 @@
+#include "platform/system/files.h"
+#include "support/journey_test.h"
+#include "ui/desktop/form.h"
+#include "ui/printing/report_chooser.h"
+#include "ui/printing/report_prompts.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTreeWidget>
+
+namespace dolvex {
+namespace {
+
+class Administration : public JourneyTest {
+protected:
+    QTreeWidget& tree() { return *widget<QTreeWidget>("frmrepos.arbol"); }
+    QList<QTreeWidgetItem*> nodes(const QString& text)
+    {
+        return tree().findItems(text, Qt::MatchStartsWith | Qt::MatchRecursive);
+    }
+    void clickNode(const QString& text)
+    {
+        user().click(tree().viewport(), tree().visualItemRect(nodes(text).at(0)).center());
+    }
+    void clickOption(const QString& group, int index)
+    {
+        user().click(widget(group)->findChildren<QAbstractButton*>().at(index), QPoint(8, 10));
+    }
+    void pressConsoleKey() { user().press(Qt::ALT | Qt::Key_F12); }
+};
+
+TEST_F(Administration, TheChooserRunsAReportAndRemembersItsDates)
+{
+    startAtHome("caja");
+    ASSERT_TRUE(choose("Reportes/Informes..."));
+    EXPECT_FALSE(context().oMenuP->isVisible());
+    EXPECT_THROW(choose("Reportes"), std::invalid_argument);
+
+    clickNode("Resumen");
+    for (const QString button : {"cmdVista", "cmdModifica"}) {
+        user().click(widget("frmrepos." + button));
+        EXPECT_TRUE(user().answers("Acceso denegado"));
+    }
+    clickNode("Ventas por fecha");
+    user().click(widget("frmrepos.cmdVista"));
+    ASSERT_EQ(activeWindow(), "kzFrmReportePorFechas");
+    user().type("2024.01.05");
+    user().press(Qt::ALT | Qt::Key_A);
+    ASSERT_EQ(activeWindow(), "frmPreview");
+    user().press(Qt::CTRL | Qt::Key_F4);
+
+    clickNode("Productos");
+    user().click(widget("frmrepos.cmdVista"));
+    EXPECT_EQ(activeWindow(), "frmrepos");
+    user().click(widget("frmrepos.cmdCerrar"));
+    EXPECT_TRUE(context().oMenuP->isVisible());
+
+    ASSERT_TRUE(choose("Reportes/Informes..."));
+    clickNode("Pagos");
+    user().type("\n");
+    EXPECT_EQ(desktop().activeForm()->findChild<QLineEdit*>()->text(), "2024.01.05");
+}
+
+TEST_F(Administration, TheChooserDesignsDeletesAndPicks)
+{
+    startAtHome("admin");
+    ASSERT_TRUE(choose("Reportes/Informes..."));
+    clickNode("Resumen");
+    user().click(widget("frmrepos.cmdModifica"));
+    ASSERT_EQ(activeWindow(), "frmDesigner");
+    user().press(Qt::CTRL | Qt::Key_F4);
+
+    clickNode("Pagos");
+    user().click(widget("otoolbar.cmdDel"));
+    EXPECT_TRUE(user().answers("¿Desea eliminar el Reporte", Answer::Yes));
+    EXPECT_THAT(nodes("Pagos"), IsEmpty());
+    user().click(widget("frmrepos.cmdCerrar"));
+
+    user().run([this] { repos1(context(), "prods"); });
+    EXPECT_THAT(nodes("Ventas por"), IsEmpty());
+    EXPECT_FALSE(widget("frmrepos.cmdVista"));
+    clickNode("Lista");
+    user().click(widget("frmrepos.cmdCerrar"));
+    EXPECT_EQ(station().areas.use("repos1").get("reporte"), "PRECIOS");
+}
+
+TEST_F(Administration, TheDocumentPromptLeavesItsCriteria)
+{
+    startAtHome("admin");
+    ReportParameters given(clock.today());
+    user().run([&] { askReportParameters(context(), Prompt::paramre2, given); });
+    user().press(Qt::Key_Down);
+    user().type("\t \tLa Peña");
+    user().press(Qt::ALT | Qt::Key_A);
+    EXPECT_EQ(given.sParamReposTipoDoc, "Ordenes");
+    EXPECT_EQ(given.party.to, "La Peña");
+    EXPECT_TRUE(given.lRepoConParametros);
+}
+
+TEST_F(Administration, ExportsTheWholeDatabaseOrOneTable)
+{
+    startAtHome("admin");
+    const QTemporaryDir folder;
+    ASSERT_TRUE(choose("Respaldos/Importar Informacion desde Servidor"));
+    user().click(widget("exportar.destino"));
+    user().type(folder.path());
+    user().press(Qt::ALT | Qt::Key_R);
+    EXPECT_TRUE(user().answers("exportado exitosamente"));
+    EXPECT_EQ(QDir(folder.path()).entryList({"*.xls"}).size(), crm.run("SHOW TABLES").size());
+
+    clickOption("exportar.formato", 1);
+    clickOption("exportar.tipo", 1);
+    user().type("\tproductos");
+    user().press(Qt::ALT | Qt::Key_R);
+    EXPECT_TRUE(user().answers("exportado exitosamente"));
+    EXPECT_THAT(QDir(folder.path()).entryList({"*.txt"}), ElementsAre("productos.txt"));
+}
+
+TEST_F(Administration, MaintenanceValidatesAndPacks)
+{
+    startAtHome("admin");
+    ASSERT_TRUE(choose("Configuración/Mantenimiento/Base de datos y reconstruccion de indices"));
+    for (const Qt::Key key : {Qt::Key_V, Qt::Key_R, Qt::Key_A})
+        user().press(Qt::ALT | key);
+    ASSERT_EQ(activeWindow(), "valdbc");
+    EXPECT_TRUE(widget<QPlainTextEdit>("valdbc.texto")->toPlainText().contains("son válidos"));
+    user().press(Qt::ALT | Qt::Key_C);
+    EXPECT_EQ(activeWindow(), "");
+    EXPECT_FALSE(fileExists("valdbc.txt"));
+    EXPECT_TRUE(station().areas.find("centinela"));
+}
+
+TEST_F(Administration, TheConsoleAndItsKeyGoByTheAccessLevel)
+{
+    startAtHome("gerente");
+    pressConsoleKey();
+    ASSERT_TRUE(user().answers("el mal uso puede inutilizar"));
+    user().type("select turno from turnos order by recno\n");
+    ASSERT_EQ(activeWindow(), "frmExaminar");
+    EXPECT_EQ(widget<QAbstractItemView>("frmExaminar.filas")->model()->index(0, 0).data().toString(),
+              "Matutino");
+    user().press(Qt::ALT | Qt::Key_C);
+
+    ASSERT_TRUE(choose("Iniciar/Iniciar como nuevo Usuario"));
+    logIn("gerente");
+    pressConsoleKey();
+    EXPECT_EQ(activeWindow(), "");
+    ASSERT_TRUE(choose("Configuración/Depurador"));
+    ASSERT_TRUE(user().answers("el mal uso"));
+    user().type("  \n");
+    EXPECT_EQ(activeWindow(), "");
+}
+
+TEST_F(Administration, ACashierHasNoConsoleAndAKeyClosesTheAboutBox)
+{
+    startAtHome("caja");
+    pressConsoleKey();
+    EXPECT_EQ(user().message(), "");
+    ASSERT_TRUE(choose("Configuración/Acerca de...."));
+    EXPECT_EQ(desktop().activeForm()->width(), 521);
+    user().type("x");
+    EXPECT_EQ(activeWindow(), "");
+}
+
+} // namespace
+} // namespace dolvex

@@ -1,0 +1,59 @@
+#include "platform/system/files.h"
+#include "station/maintenance.h"
+#include "support/station_test.h"
+
+#include <QFileInfo>
+
+namespace dolvex {
+namespace {
+
+using Maintenance = StationTest;
+
+TEST_F(Maintenance, ValidationFindsADamagedTagAndPackingMendsIt)
+{
+    station.fendro().runScript(R"(
+        INSERT INTO turnos (nturno, turno) VALUES (1, 'Matutino');
+        PRAGMA writable_schema = ON;
+        UPDATE sqlite_schema SET sql = replace(sql, '(turno)', '(nturno)') WHERE name = 'turnos.turno')");
+    station.areas.closeAll();
+    EXPECT_TRUE(validationReport(station).contains("turnos.turno"));
+    packContainer(station);
+    EXPECT_TRUE(validationReport(station).contains("son válidos"));
+}
+
+TEST_F(Maintenance, PackingGivesRoomBackAndKeepsRecordNumbers)
+{
+    Container& fendro = station.fendro();
+    fendro.insert("cot1", {{"notas", QString(3'000'000, 'x')}});
+    fendro.insert("cot1", {{"numcot1", 9}});
+    fendro.execute("DELETE FROM cot1 WHERE recno = 1");
+    fendro.runScript("PRAGMA wal_checkpoint(TRUNCATE)");
+    packContainer(station);
+    EXPECT_LT(QFileInfo(fendro.path()).size(), 1'000'000);
+    EXPECT_EQ(fendro.scalar("SELECT recno FROM cot1"), 2);
+}
+
+TEST_F(Maintenance, ACommandIsOneStatementOnEitherContainer)
+{
+    EXPECT_EQ(runCommand(station, "INSERT INTO turnos (turno) VALUES ('a;b'), ('c'); -- dos").changedRows, 2);
+    EXPECT_EQ(runCommand(station, "SELECT turno FROM turnos, repos1 LIMIT 1").rows.at(0)["turno"], "a;b");
+    EXPECT_FAILS(runCommand(station, "DELETE FROM turnos; SELECT 1"), ErrorNumber::InvalidStatement);
+    runCommand(station, "BEGIN EXCLUSIVE");
+    EXPECT_EQ(station.fendro().execute("DELETE FROM turnos"), 2);
+}
+
+TEST_F(Maintenance, AProgramRunsWholeOrNotAtAll)
+{
+    const QString path = station.installation.home + "/ajuste.prg";
+    const QByteArray insertion = "INSERT INTO turnos (turno) VALUES ('Noche');";
+    for (const char* rest : {"SELECT nada FROM turnos", "COMMIT; SELECT nada FROM turnos"}) {
+        writeFile(path, insertion + rest);
+        EXPECT_THROW(runProgram(station, path), RuntimeError);
+    }
+    writeFile(path, insertion + insertion);
+    runProgram(station, path);
+    EXPECT_EQ(station.fendro().scalar("SELECT count(*) FROM turnos"), 2);
+}
+
+} // namespace
+} // namespace dolvex
