@@ -93,15 +93,18 @@ protected:
     {
         crm.plugIn();
         program.press("Escape ctrl+k");
-        program.press("alt+c Return Tab space Return"); // the settings: offer to reconnect
-        program.press("Tab Tab Tab Tab Return Return alt+s");
-        program.press("alt+c s Return alt+s alt+s Return");
-        ASSERT_TRUE(comesTo("cot1 WHERE lcloud", 4));
+        program.choose("alt+c", "c");
+        program.press("Tab space Return"); // the settings: offer to reconnect
+        program.type("\n7501000000050\n\n");
+        closeSale();
+        program.press("alt+s");
+        ASSERT_TRUE(comesTo("cot1 WHERE lcloud", 5));
+        program.press("Escape ctrl+k");
     }
 
     void reprintAnInvoice()
     {
-        program.press("shift+Tab Return Return");
+        program.press("Tab Tab Tab Return Return");
         program.type("1001");
         program.press("alt+i alt+c alt+c");
         EXPECT_TRUE(reads(nextPrintout(), {"A-1001", "TOTAL $2,079.30"}));
@@ -122,10 +125,11 @@ TEST_F(WorkingDay, TheTillTheTicketsAndTheCrmAgreeToTheCent)
     ASSERT_NO_FATAL_FAILURE(sellOfflineThroughAPowerCut());
     ASSERT_NO_FATAL_FAILURE(uploadWhenTheLinkIsBack());
     ASSERT_NO_FATAL_FAILURE(reprintAnInvoice());
-    program.press("alt+s Return Return");
+    program.choose("alt+s", "s");
+    program.press("Return");
     EXPECT_EQ(program.waitForExit(), 0);
 
-    EXPECT_THAT(ticketTotals, ElementsAre(48720_dec, 132.83_dec, 94.50_dec, 411.01_dec));
+    EXPECT_THAT(ticketTotals, ElementsAre(48720_dec, 132.83_dec, 94.50_dec, 411.01_dec, 38_dec));
     const Decimal takings = std::accumulate(ticketTotals.begin(), ticketTotals.end(), Decimal());
     EXPECT_EQ(local("SELECT decimal_sum(total) FROM cot1").decimal(), takings);
     EXPECT_EQ(local("SELECT decimal_sum(importe) FROM cxc").decimal(), takings);

@@ -62,12 +62,8 @@ void RealProgram::start()
     m_program.setArguments({});
     m_program.start();
     ASSERT_TRUE(m_program.waitForStarted());
-    QString window;
-    ASSERT_TRUE(eventually([&] {
-        window = xdotool({"search", "--onlyvisible", "--name", "Zenthora Web CRM"}).trimmed();
-        return !window.isEmpty();
-    }));
-    xdotool({"windowfocus", window});
+    ASSERT_TRUE(eventually([this] { return !windows().isEmpty(); }));
+    xdotool({"windowfocus", windows().first()});
 }
 
 void RealProgram::kill()
@@ -94,6 +90,19 @@ void RealProgram::type(const QString& text, int millisecondsAKey)
 void RealProgram::press(const QString& keys)
 {
     xdotool(QStringList{"key", "--delay", "2"} + keys.split(' '));
+}
+
+void RealProgram::choose(const QString& opener, const QString& keys)
+{
+    press(opener);
+    ASSERT_TRUE(eventually([this] { return windows().size() > 1; }));
+    press(keys);
+    ASSERT_TRUE(eventually([this] { return windows().size() == 1; }));
+}
+
+QStringList RealProgram::windows()
+{
+    return QString(xdotool({"search", "--onlyvisible", "--class", "dolvex"})).split('\n', Qt::SkipEmptyParts);
 }
 
 double RealProgram::residentMegabytes() const

@@ -30,9 +30,14 @@ public:
     /// Keys by xdotool's names, parted by blanks, such as "alt+i F6".
     void press(const QString& keys);
 
+    /// Presses \a opener, and \a keys in the window that it opens, such as a menu. Returns when that has
+    /// closed, since X drops the keys that are on their way to a window when it goes.
+    void choose(const QString& opener, const QString& keys);
+
     double residentMegabytes() const;
 
 private:
+    QStringList windows();
     QByteArray xdotool(const QStringList& arguments);
 
     QProcess m_screen;
