@@ -110,6 +110,35 @@ protected:
         EXPECT_TRUE(reads(nextPrintout(), {"A-1001", "TOTAL $2,079.30"}));
     }
 
+    QString printTheSalesReport()
+    {
+        program.choose("alt+r", "i");
+        program.press("Home Down Tab Tab Tab Return");
+        program.type("2020.01.01");
+        program.press("alt+a");
+        const QString file = home.filePath("print.pdf");
+        program.acceptSystemDialog(); // with no printer, it offers that file
+        program.press("ctrl+k");
+        EXPECT_TRUE(eventually([&] { return fileExists(file) && readFile(file).contains("%%EOF"); }));
+        return pagesOf(readFile(file)).join('\n');
+    }
+
+    /// The export is not for a user who has logged in offline.
+    QString exportTheSales()
+    {
+        program.choose("alt+i", "i");
+        program.type("admin\n1001\n");
+        program.choose("alt+e", "i");
+        const QTemporaryDir folder;
+        program.press("Tab Right Tab"); // the whole database, as text
+        program.type(folder.path());
+        program.press("alt+r Return alt+c");
+        const size_t tables = crm.run("SHOW TABLES").size();
+        EXPECT_TRUE(
+            eventually([&] { return QDir(folder.path()).entryList({"*.txt"}).size() == qsizetype(tables); }));
+        return readFile(folder.filePath("cot1.txt"));
+    }
+
     crm::WebCrm crm{databaseServer()};
     QTemporaryDir home;
     const QString printer = home.filePath("PDF");
@@ -125,6 +154,9 @@ TEST_F(WorkingDay, TheTillTheTicketsAndTheCrmAgreeToTheCent)
     ASSERT_NO_FATAL_FAILURE(sellOfflineThroughAPowerCut());
     ASSERT_NO_FATAL_FAILURE(uploadWhenTheLinkIsBack());
     ASSERT_NO_FATAL_FAILURE(reprintAnInvoice());
+    EXPECT_TRUE(
+        reads(printTheSalesReport(), {"48,720.00", "132.83", "94.50", "411.01", "38.00", "49,396.34"}));
+    EXPECT_TRUE(reads(exportTheSales(), {",48720.0000,", ",132.8300,"}));
     program.choose("alt+s", "s");
     program.press("Return");
     EXPECT_EQ(program.waitForExit(), 0);

@@ -35,7 +35,9 @@ RealProgram::RealProgram(const QString& home)
     m_environment.insert("QT_QPA_PLATFORM", "xcb");
     m_environment.insert("LC_ALL", "C.UTF-8");
     m_environment.insert("DOLVEX_HOME", home);
+    m_environment.insert("HOME", home);
     m_environment.insert("XDG_RUNTIME_DIR", home);
+    m_environment.insert("CUPS_SERVER", home + "/none"); // nothing may reach the machine's own printers
 
     m_program.setProgram(DOLVEX_PROGRAM);
     m_program.setProcessEnvironment(m_environment);
@@ -63,7 +65,8 @@ void RealProgram::start()
     m_program.start();
     ASSERT_TRUE(m_program.waitForStarted());
     ASSERT_TRUE(eventually([this] { return !windows().isEmpty(); }));
-    xdotool({"windowfocus", windows().first()});
+    m_window = windows().first();
+    xdotool({"windowfocus", m_window});
 }
 
 void RealProgram::kill()
@@ -98,6 +101,18 @@ void RealProgram::choose(const QString& opener, const QString& keys)
     ASSERT_TRUE(eventually([this] { return windows().size() > 1; }));
     press(keys);
     ASSERT_TRUE(eventually([this] { return windows().size() == 1; }));
+}
+
+/// There is no window manager to hand the keyboard over and back.
+void RealProgram::acceptSystemDialog()
+{
+    ASSERT_TRUE(eventually([this] { return windows().size() > 1; }));
+    QStringList others = windows();
+    others.removeAll(m_window);
+    xdotool({"windowfocus", others.first()});
+    press("Return");
+    ASSERT_TRUE(eventually([this] { return windows().size() == 1; }));
+    xdotool({"windowfocus", m_window});
 }
 
 QStringList RealProgram::windows()

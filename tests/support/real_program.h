@@ -33,6 +33,8 @@ public:
     /// Presses \a opener, and \a keys in the window that it opens, such as a menu. Returns when that has
     /// closed, since X drops the keys that are on their way to a window when it goes.
     void choose(const QString& opener, const QString& keys);
+    /// Waits for a dialog that is a window of its own, and presses Enter in it.
+    void acceptSystemDialog();
 
     double residentMegabytes() const;
 
@@ -43,6 +45,7 @@ private:
     QProcess m_screen;
     QProcess m_program;
     QProcessEnvironment m_environment;
+    QString m_window;
 };
 
 /// Waits until \a condition holds; gives up after a minute.
