@@ -15,11 +15,6 @@ namespace {
 
 constexpr char crmCaption[] = "Zenthoraw CRM";
 
-QString remoteName(const QString& name)
-{
-    return '`' + name.trimmed().replace('`', "``") + '`';
-}
-
 void tellConflict(Station& station, const QString& what, const RemoteError& error)
 {
     station.prompter.tell(what + '\r' + error.message, {}, Icon::None);
@@ -106,7 +101,7 @@ bool connectForExport(Station& station)
 QStringList remoteTables(Station& station)
 {
     const RemoteResult listed =
-        remoteExecute(station, "show tables in " + remoteName(station.connection.dbDataBase));
+        remoteExecute(station, "show tables in " + quotedName(station.connection.dbDataBase.trimmed()));
     if (listed.error) {
         tellConflict(station,
                      "Conflicto al ejecutar la Solicitud de Tablas en Base de Datos. Error: ", *listed.error);
@@ -145,7 +140,8 @@ void exportTables(Station& station, const ExportRequest& request)
             (request.wholeDatabase ? "Exportando registros..." : "Importando / Exportando registros de...")
             + table);
         files.append(fileNameFor(table, *request.format, files));
-        RemoteCursor rows = station.connection.lconexioncloud->open("select * from " + remoteName(table));
+        RemoteCursor rows =
+            station.connection.lconexioncloud->open("select * from " + quotedName(table.trimmed()));
         const auto writer = readAll(rows, *request.format, station.clock.today());
         if (rows.error()) {
             tellConflict(station,

@@ -98,6 +98,18 @@ TEST_F(Administration, TheDocumentPromptLeavesItsCriteria)
     EXPECT_TRUE(given.lRepoConParametros);
 }
 
+TEST_F(Administration, EveryPromptOpensAndCanBeLeftByKeyboard)
+{
+    startAtHome();
+    ReportParameters given(clock.today());
+    for (int prompt = 0; prompt <= static_cast<int>(Prompt::repbanco); ++prompt) {
+        user().run([&] { askReportParameters(context(), static_cast<Prompt>(prompt), given); });
+        EXPECT_NE(activeWindow(), "") << prompt;
+        user().press(Qt::ALT | Qt::Key_A);
+        EXPECT_EQ(activeWindow(), "") << prompt;
+    }
+}
+
 TEST_F(Administration, ExportsTheWholeDatabaseOrOneTable)
 {
     startAtHome("admin");

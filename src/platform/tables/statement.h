@@ -11,7 +11,7 @@ class Statement;
 
 namespace dolvex {
 
-/// \a name as an SQL identifier, whatever it holds.
+/// \a name as an SQL identifier, whatever it holds. MySQL reads it alike.
 QString quotedName(const QString& name);
 /// The names as identifiers, each followed by \a suffix, parted by commas.
 QString quotedNames(const QStringList& names, const QString& suffix = {});

@@ -159,7 +159,7 @@ QMenu* newPopup(Context& context, const Bar& popup, QWidget* parent)
                                  entry->setEnabled(isAvailable(context));
                              });
         }
-        if (bar.action) {
+        if (bar.bars.empty()) {
             // Once the menu has closed and given the keyboard back.
             QObject::connect(entry, &QAction::triggered, entry, [&context, action = bar.action] {
                 context.desktop.defer(context.desktop.window(), [&context, action] { action(context); });

@@ -6,10 +6,10 @@
 #include "ui/desktop/looks.h"
 #include "ui/framework/controls/buttons.h"
 #include "ui/framework/forms/base_form.h"
+#include "ui/framework/forms/text_window.h"
 
 #include <QBoxLayout>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QScopeGuard>
 
 namespace dolvex {
@@ -17,22 +17,6 @@ namespace {
 
 constexpr char windowName[] = "KzfrmMantenimiento";
 constexpr char reportFile[] = "valdbc.txt";
-
-void showReport(Context& context)
-{
-    Form form(context.desktop);
-    form.setObjectName("valdbc");
-    form.setWindowTitle(reportFile);
-    auto* text = new QPlainTextEdit(readFile(reportFile));
-    text->setObjectName("texto");
-    text->setReadOnly(true);
-    text->setContextMenuPolicy(Qt::NoContextMenu);
-    text->setMinimumSize(560, 260);
-    auto* layout = new QVBoxLayout(form.body());
-    layout->addWidget(text);
-    layout->addWidget(new kzcmdbutton(context, "&Cerrar", [&form] { form.Release(); }), 0, Qt::AlignRight);
-    context.desktop.exec(form);
-}
 
 class MaintenanceForm final : public kzforma0 {
 public:
@@ -85,7 +69,7 @@ private:
             desktop().notice("Validando la base de datos...");
             writeFile(reportFile, validationReport(station()).toUtf8());
         });
-        showReport(context());
+        showTextFile(context(), reportFile, "valdbc");
     }
 
     void rebuildindexes()

@@ -71,11 +71,6 @@ RemoteResult sendAlone(Station& station, const QString& source, const QString& s
     return result;
 }
 
-QString remoteName(QString name)
-{
-    return '`' + name.replace('`', "``") + '`';
-}
-
 /// Nothing for a type that the form does not send.
 std::optional<Value> inColumnsForm(const Value& value, const QString& typeName, QDate today)
 {
@@ -135,10 +130,10 @@ bool kzfrmsql::addrecordsql(const QString& source, const QString& table, const Q
                             const Values& values)
 {
     QStringList names;
-    std::ranges::transform(columns, std::back_inserter(names), remoteName);
+    std::ranges::transform(columns, std::back_inserter(names), quotedName);
     const QString sql =
         QString("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(remoteName(table), names.join(", "), QStringList(names.size(), "?").join(", "));
+            .arg(quotedName(table), names.join(", "), QStringList(names.size(), "?").join(", "));
     nId = 0;
     bool inserted = false;
     connected(station(), source, sending, [&](RemoteConnection& connection) {
@@ -161,12 +156,12 @@ bool kzfrmsql::updaterecordsql(const QString& source, const QString& table, cons
         QStringList settings;
         Values values;
         for (const auto& [name, value] : sModify) {
-            settings.append(remoteName(name) + " = ?");
+            settings.append(quotedName(name) + " = ?");
             values.push_back(value);
         }
         values.emplace_back(key);
         const QString sql = QString("UPDATE %1 SET %2 WHERE %3 = ?")
-                                .arg(remoteName(table), settings.join(", "), remoteName(keyColumn));
+                                .arg(quotedName(table), settings.join(", "), quotedName(keyColumn));
         updated = !sModify.empty() && send(desktop(), connection, sql, values);
     });
     return updated;
@@ -175,14 +170,14 @@ bool kzfrmsql::updaterecordsql(const QString& source, const QString& table, cons
 bool kzfrmsql::deleterecordsql(const QString& source, const QString& table, const QString& keyColumn,
                                qint64 key)
 {
-    const QString sql = QString("DELETE FROM %1 WHERE %2 = ?").arg(remoteName(table), remoteName(keyColumn));
+    const QString sql = QString("DELETE FROM %1 WHERE %2 = ?").arg(quotedName(table), quotedName(keyColumn));
     return bool(sendAlone(station(), source, sql, {key}));
 }
 
 Value kzfrmsql::localizaid(const QString& source, const QString& table)
 {
     nId = 0;
-    const QString sql = QString("SELECT MAX(%1) AS id FROM %2").arg(remoteName(sqlId), remoteName(table));
+    const QString sql = QString("SELECT MAX(%1) AS id FROM %2").arg(quotedName(sqlId), quotedName(table));
     const RemoteResult result = sendAlone(station(), source, sql);
     return result ? result.first("id") : 0;
 }
@@ -192,7 +187,7 @@ qint64 kzfrmsql::localizareg(const QString& source, const QString& table, const 
 {
     nId = 0;
     const QString sql = QString("SELECT %1 AS id FROM %2 WHERE %3 = ? ORDER BY 1 LIMIT 1")
-                            .arg(remoteName(sqlId), remoteName(table), remoteName(column));
+                            .arg(quotedName(sqlId), quotedName(table), quotedName(column));
     return sendAlone(station(), source, sql, {value}).first("id").integer();
 }
 

@@ -5,6 +5,7 @@
 #include "ui/framework/controls/edit_box.h"
 #include "ui/framework/controls/text_box.h"
 #include "ui/framework/form_utilities.h"
+#include "ui/framework/forms/text_window.h"
 #include "ui/framework/wizard/wizard.h"
 
 #include <QBoxLayout>
@@ -29,21 +30,6 @@ CellMaker openList(Context& context, const QStringList& rows, int points = 0)
         list->setRows(rows);
         return list;
     };
-}
-
-void showTextFile(Context& context, const QString& path)
-{
-    kzforma0 window(context, "sql.txt");
-    window.setObjectName("frmSql");
-    auto* text =
-        new kzeditbox(context, ControlSource::own(QString::fromUtf8(fileExists(path) ? readFile(path) : "")));
-    text->setLocked(true);
-    text->setMinimumWidth(32 * window.fontMetrics().height());
-    auto* layout = new QVBoxLayout(window.body());
-    layout->addWidget(text);
-    layout->addWidget(new kzcmdbutton(context, "&Cerrar", [&window] { window.Release(); }), 0,
-                      Qt::AlignRight);
-    context.desktop.exec(window);
 }
 
 } // namespace
@@ -182,7 +168,7 @@ void kzfiltrospersonalizados::showStatement()
     } catch (const RuntimeError&) {
         desktop().notice("No se puede abrir o crear el archivo de salida");
     }
-    showTextFile(context(), path);
+    showTextFile(context(), path, "frmSql");
 }
 
 // The result
