@@ -110,7 +110,7 @@ protected:
         EXPECT_TRUE(reads(nextPrintout(), {"A-1001", "TOTAL $2,079.30"}));
     }
 
-    QString printTheSalesReport()
+    QString printThePaymentsReport()
     {
         program.choose("alt+r", "i");
         program.press("Home Down Tab Tab Tab Return");
@@ -155,7 +155,7 @@ TEST_F(WorkingDay, TheTillTheTicketsAndTheCrmAgreeToTheCent)
     ASSERT_NO_FATAL_FAILURE(uploadWhenTheLinkIsBack());
     ASSERT_NO_FATAL_FAILURE(reprintAnInvoice());
     EXPECT_TRUE(
-        reads(printTheSalesReport(), {"48,720.00", "132.83", "94.50", "411.01", "38.00", "49,396.34"}));
+        reads(printThePaymentsReport(), {"48,720.00", "132.83", "94.50", "411.01", "38.00", "49,396.34"}));
     EXPECT_TRUE(reads(exportTheSales(), {",48720.0000,", ",132.8300,"}));
     program.choose("alt+s", "s");
     program.press("Return");
