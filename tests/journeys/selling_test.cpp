@@ -40,6 +40,16 @@ TEST_F(Selling, ASaleMadeWithTheFunctionKeysOutlivesAPowerCut)
     EXPECT_EQ(fendro.scalar("SELECT importe FROM frm_pgo2 WHERE formas = 'Efectivo'"), 197.2_dec);
 }
 
+TEST_F(Selling, TheMainWindowCanBeClosedInTheMiddleOfACapture)
+{
+    openShop();
+    user().type("7501000000012\n2\n75010");
+    user().run([this] { desktop().window().close(); });
+    ASSERT_TRUE(user().answers("¿Desea salir", Answer::Yes));
+    EXPECT_TRUE(user().hasProgramEnded());
+    EXPECT_EQ(station().fendro().scalar("SELECT total FROM cot1"), 46.4_dec);
+}
+
 TEST_F(Selling, TheHomePanelOpensTheSaleFormAndBothLookups)
 {
     startAtHome();
