@@ -85,12 +85,6 @@ TextBox::TextBox(Context& context, ControlSource source, const TextBoxKind& kind
     BoundControl::Refresh();
 }
 
-void TextBox::setNumberMask(QStringView picture)
-{
-    m_entry.mask = NumberMask(picture);
-    Refresh();
-}
-
 void TextBox::setLocked(bool locked)
 {
     BoundControl::setLocked(locked);

@@ -35,7 +35,6 @@ class TextBox : public Bound<QLineEdit> {
 public:
     TextBox(Context& context, ControlSource source, const TextBoxKind& kind = {});
 
-    void setNumberMask(QStringView picture);
     void setCapitals(bool capitals) { m_entry.capitals = capitals; }
     void setLocked(bool locked) override;
     /// Says what is wrong when the typing is no value: a key that depends on it would otherwise seem dead.
