@@ -38,6 +38,7 @@ RealProgram::RealProgram(const QString& home)
     m_environment.insert("HOME", home);
     m_environment.insert("XDG_RUNTIME_DIR", home);
     m_environment.insert("CUPS_SERVER", home + "/none"); // nothing may reach the machine's own printers
+    m_environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
     m_program.setProgram(DOLVEX_PROGRAM);
     m_program.setProcessEnvironment(m_environment);
