@@ -102,6 +102,7 @@ TEST_F(Home, TheOlderPanelAndLoginWorkToo)
     auto* bar = new botones2(context());
     bar->setObjectName("botones2");
     user().run([bar] { bar->dock(); });
+    EXPECT_TRUE(widget("botones2.Image7")->isVisible()) << "the whole bar fits a small screen";
     bool admitted = false;
     user().run([&] { admitted = passw_bak(context()); });
     user().type("1024\nalmacen\n4004\n");

@@ -12,7 +12,7 @@ namespace dolvex {
 botones2::botones2(Context& context)
     : ToolBar(context, "Toolbar1")
 {
-    setIconSize({48, 48});
+    setIconSize({32, 32});
     addSeparator();
     const auto add = [this](const char* member, const char* pictureName, const char* tip,
                             Guard::Step action) {
