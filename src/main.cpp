@@ -2,6 +2,7 @@
 #include "ui/shell/start_up.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTextStream>
 
 using namespace dolvex;
@@ -50,7 +51,8 @@ int openStation(int& argc, char* argv[])
     QApplication application(argc, argv);
     applyLooks(application);
     Desktop desktop;
-    desktop.window().resize(1200, 800);
+    // Its size for when it is not maximised, which a desktop without a window manager never does.
+    desktop.window().resize(QSize(1200, 800).boundedTo(desktop.window().screen()->availableSize()));
     desktop.window().showMaximized();
 
     const std::optional<Installation> installation = loadInstallation(desktop);
