@@ -153,6 +153,11 @@ TEST_F(Administration, TheConsoleAndItsKeyGoByTheAccessLevel)
     EXPECT_EQ(widget<QAbstractItemView>("frmExaminar.filas")->model()->index(0, 0).data().toString(),
               "Matutino");
     user().press(Qt::ALT | Qt::Key_C);
+    user().press(Qt::SHIFT | Qt::Key_Home);
+    user().type("select count(*) from turnos\n");
+    ASSERT_EQ(activeWindow(), "frmExaminar");
+    user().press(Qt::Key_Escape);
+    EXPECT_EQ(activeWindow(), "Kzforma01");
 
     ASSERT_TRUE(choose("Iniciar/Iniciar como nuevo Usuario"));
     logIn("gerente");

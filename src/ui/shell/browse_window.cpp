@@ -2,6 +2,7 @@
 
 #include "ui/desktop/form.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
@@ -60,6 +61,10 @@ void browse(Desktop& desktop, const QString& caption, const Layout& layout, cons
     view->resizeColumnsToContents();
     auto* close = new QPushButton("&Cerrar");
     QObject::connect(close, &QPushButton::clicked, &form, &Form::requestClose);
+    auto* leave = new QAction(&form); // a window that only shows is left as a browse is, by Esc
+    leave->setShortcut(Qt::Key_Escape);
+    QObject::connect(leave, &QAction::triggered, &form, &Form::requestClose);
+    form.addAction(leave);
 
     auto* column = new QVBoxLayout(form.body());
     column->addWidget(view);
