@@ -73,7 +73,20 @@ private:
     void lookUpCustomer();
     void takeCustomer(const Value& nCveCliente);
     void takeCash();
+    /// Says so when the sale names no customer.
+    bool namesCustomer();
     void showDialog(QPointer<Form>& dialog, std::unique_ptr<Form> (*make)(Context&));
+    /// @}
+
+    /// @name What the hidden controls of the first page do
+    /// @{
+    void switchTax(bool lCalculaIva);
+    void showCredit();
+    void applyDiscount();
+    void assignOrderNumber();
+    void assignRemission();
+    /// Says so when the sale has no line yet.
+    bool hasLine(const QString& refusal);
     /// @}
 
     const Till m_till;

@@ -52,6 +52,15 @@ SalePage::Actions SaleForm::pageActions()
         .editNotes = onSale([this] { showDialog(m_notes, admobs); }),
         .lineEdited = [this] { Refresh(); },
         .paymentLeft = paymentLeft,
+        .switchTax =
+            [this](bool lCalculaIva) {
+                if (showSale())
+                    switchTax(lCalculaIva);
+            },
+        .showCredit = onSale([this] { showCredit(); }),
+        .applyDiscount = onSale([this] { applyDiscount(); }),
+        .assignOrder = onSale([this] { assignOrderNumber(); }),
+        .assignRemission = onSale([this] { assignRemission(); }),
     };
 }
 

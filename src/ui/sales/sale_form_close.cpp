@@ -9,11 +9,18 @@
 
 namespace dolvex {
 
+bool SaleForm::namesCustomer()
+{
+    if (!sale().get("empresa").isEmpty())
+        return true;
+    desktop().tell("Se necesita que primero indique el nombre del cliente.", "Faltan Datos");
+    return false;
+}
+
 void SaleForm::print()
 {
-    if (sale().get("empresa").isEmpty())
-        return desktop().tell("Se necesita que primero indique el nombre del cliente.", "Faltan Datos");
-    repoform(Output::Printer);
+    if (namesCustomer())
+        repoform(Output::Printer);
 }
 
 void SaleForm::repoform(Output sTipoRepo)

@@ -31,6 +31,7 @@ SalePage::SalePage(Context& context, Till till, Actions actions)
     layout->addWidget(newBand(), 0, 0, 1, 2);
     layout->addWidget(newKeyStrip(), 2, 0, 1, 2);
     layout->setRowStretch(1, 1);
+    addHiddenControls();
     fitToFont();
 }
 

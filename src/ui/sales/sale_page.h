@@ -35,6 +35,14 @@ public:
         Guard::Step editNotes;
         Guard::Step lineEdited;
         Guard::Step paymentLeft;
+        /// @name Of controls that are never shown
+        /// @{
+        std::function<void(bool lCalculaIva)> switchTax;
+        Guard::Step showCredit;
+        Guard::Step applyDiscount;
+        Guard::Step assignOrder;
+        Guard::Step assignRemission;
+        /// @}
     };
 
     SalePage(Context& context, Till till, Actions actions);
@@ -58,6 +66,8 @@ private:
     QWidget* newColumn();
     void addButtons(QBoxLayout& column);
     void addButtonsForKeysOnly();
+    /// Controls that no key or caption reaches, and that only a program presses.
+    void addHiddenControls();
     void addAmounts(QBoxLayout& column);
     QWidget* newKeyStrip();
     TextBox* newReadout(ControlSource source, const char16_t* mask = nullptr);

@@ -204,6 +204,31 @@ void SalePage::addButtonsForKeysOnly()
     }
 }
 
+void SalePage::addHiddenControls()
+{
+    const std::pair<ButtonFace, Guard::Step> hidden[] = {
+        {{nullptr, "Con IVA"}, [this] { m_actions.switchTax(true); }},
+        {{nullptr, "Sin IVA"}, [this] { m_actions.switchTax(false); }},
+        {{nullptr, "Crédito", nullptr, "Control de Créditos y Cobranza"}, m_actions.showCredit},
+        {{nullptr, "%- Aplicar Descuento", nullptr, "Descuentos y Bonificaciones"}, m_actions.applyDiscount},
+        {{nullptr, "...", nullptr, "Asigna Nº pedido y  calcula pendientes de surtir"},
+         m_actions.assignOrder},
+        {{nullptr, "...", nullptr, "Asigna Nº de remisión y Afecta Inventarios"}, m_actions.assignRemission},
+    };
+    QList<QWidget*> controls;
+    for (const auto& [face, action] : hidden)
+        controls.append(newButton(m_context, face, action));
+    controls.append(captioned("Remisión Nº", {{newReadout(saleField("remision")), 1}}));
+    for (const char* caption : {"I.S.", "I.A."})
+        controls.append(captioned(caption, {{newReadout(saleField("suntuario"), moneyMask), 1}}));
+    if (m_till == Till::Current)
+        controls.append(new KeyCaption(m_context, "F7", "Imprimir"));
+    for (QWidget* control : std::as_const(controls)) {
+        control->setParent(this);
+        control->hide();
+    }
+}
+
 void SalePage::addAmounts(QBoxLayout& column)
 {
     const auto addPart = [&](const QString& caption, TextBox* box, const QString& tip) {

@@ -24,6 +24,16 @@ protected:
             INSERT INTO datcot1 (numcot1, claveprod, totalprod) VALUES (900, 1, 10), (500, 2, 20))");
     }
 
+    /// One of the buttons that the page never shows, by its caption or its tip.
+    void pressHidden(const QString& text)
+    {
+        for (auto* button : desktop.activeForm()->findChildren<QPushButton*>()) {
+            if (button->isHidden() && (button->text() == text || button->toolTip().startsWith(text)))
+                return user.run([this, button] { desktop.activeForm()->press(*button); });
+        }
+        ADD_FAILURE() << "no hidden button " << text.toStdString();
+    }
+
     const QString cash = "Kzcmdbutton7";
     const QString customer = "Kzcmdbutton3";
     const QString notes = "Kzcmdbutton17";
@@ -198,6 +208,48 @@ TEST_F(SaleScreen, TheListShowsStatesAndFindsAndOrdersSales)
     EXPECT_EQ(std::pair(shownTotal(), column(7)), std::pair(QString("$0.00"), QStringList()));
     user.press(Qt::CTRL | Qt::Key_K);
     EXPECT_EQ(activeCaption(), "");
+}
+
+TEST_F(SaleScreen, TheHiddenControlsSwitchTheTaxCheckTheRatesAndGiveAnOrder)
+{
+    sell({});
+    pressHidden("Asigna Nº pedido");
+    EXPECT_TRUE(user.answers("Se necesita que primero indique el producto."));
+    user.press(Qt::ALT | Qt::Key_N);
+    user.type("1\n\n7\n\n\x1b");
+    pressHidden("Descuentos y Bonificaciones");
+    EXPECT_EQ(user.message(), "") << "one tax rate for all lines";
+
+    const QString totals = "SELECT subtotal, iva, total, lcalciva FROM cot1";
+    pressHidden("Sin IVA");
+    EXPECT_EQ(stored(totals), "50.17 8.03 58.2 0") << "the sale had no tax switched on to take off";
+    pressHidden("Con IVA");
+    pressHidden("Sin IVA");
+    EXPECT_EQ(stored(totals), "58.2 0 58.2 0");
+    EXPECT_EQ(withTip("Importe del IVA")->text(), "$0.0000");
+
+    user.press(Qt::ALT | Qt::Key_N);
+    user.type("2\n\n\x1b");
+    pressHidden("Descuentos y Bonificaciones");
+    EXPECT_TRUE(user.answers("diferentes % de IVA"));
+
+    otherStation.runScript("INSERT INTO cot1 (numcot1, numpedido) VALUES (5, '000041');"
+                           "UPDATE datcot1 SET pendientes = 0");
+    const QString order = "SELECT numpedido, pedfecha FROM cot1 WHERE numcot1 <> 5";
+    const QString today = Value(station.clock.now().date()).text();
+    pressHidden("Asigna Nº pedido");
+    pressHidden("Asigna Nº pedido");
+    EXPECT_EQ(stored(order), "000042 " + today);
+    EXPECT_EQ(stored("SELECT claveprod, entregados, pendientes FROM datcot1"), "1 0 1|7 1 0|2 0 1");
+
+    pressHidden("Asigna Nº de remisión");
+    EXPECT_TRUE(user.answers("Esta opción no esta disponible para Usted."));
+    EXPECT_EQ(stored("SELECT remision FROM cot1 WHERE numcot1 <> 5"), "");
+    user.run([this] { station.areas.use("cot1").set("empresa", ""); });
+    for (const char* needsTheName : {"Control de Créditos", "Asigna Nº de remisión"}) {
+        pressHidden(needsTheName);
+        EXPECT_TRUE(user.answers("primero indique el nombre del cliente"));
+    }
 }
 
 TEST_F(SaleScreen, EachOpeningStartsASaleAndOnlyLevelOneDeletesAny)
