@@ -96,6 +96,8 @@ LinesGrid::LinesGrid(Context& context, Till till, const Guard::Step& onEdited)
         column(olderUnitPrice).onRightClick = [this](QPoint place) { offerPrices(place); };
     } else if (mayChoosePrice(m_station.user)) {
         column(UnitPrice).onRightClick = [this](QPoint place) {
+            if (m_amountsLocked)
+                return;
             setColumnReadOnly(UnitPrice, false);
             offerPrices(place);
         };
@@ -120,6 +122,15 @@ void LinesGrid::unlink()
 {
     storeEdit();
     lines().setFilter({});
+}
+
+void LinesGrid::lockAmounts(bool locked)
+{
+    if (std::exchange(m_amountsLocked, locked) == locked)
+        return;
+    const std::vector<GridColumn> byRights = currentColumns(m_station.user);
+    for (const Column amount : {Quantity, UnitPrice, Charge, Discount})
+        setColumnReadOnly(amount, locked || byRights[amount].readOnly);
 }
 
 void LinesGrid::storeEdit()

@@ -18,6 +18,8 @@ public:
     void deleteCurrentLine();
     /// Takes the filter off `datcot1`, which the rest of the program expects whole.
     void unlink();
+    /// Leaves only the serial numbers and batches open to typing, which the close of the sale still needs.
+    void lockAmounts(bool locked);
 
     Table& lines() const { return m_station.areas.use("datcot1"); }
 
@@ -27,6 +29,7 @@ private:
     Station& m_station;
     Desktop& m_desktop;
     const Till m_till;
+    bool m_amountsLocked = false;
 };
 
 } // namespace dolvex

@@ -96,11 +96,19 @@ void SalePage::applyLock()
 {
     Table& sale = m_context.station.areas.use("cot1");
     const bool locked = sale.eof() || isLockedFor(m_context.station.user, sale.row(), m_till);
+    // Until the close, a sale locked by its split must still be given the serial numbers and batches that the
+    // close asks for: the cashier could not close it otherwise.
+    const bool linesStayOpen =
+        locked && !sale.eof() && m_till == Till::Current && stateOf(sale.row()) == SaleState::SplitAccepted;
+    const auto disabled = [&](QWidget* control) { return locked && !(linesStayOpen && control == m_grid); };
     // Left to Qt, the focus would go on to the payment or to the button that closes the sale.
-    if (locked && std::ranges::any_of(m_lockable, &QWidget::hasFocus))
+    if (std::ranges::any_of(m_lockable,
+                            [&](QWidget* control) { return disabled(control) && control->hasFocus(); }))
         m_total->setFocus();
     for (QWidget* control : std::as_const(m_lockable))
-        control->setEnabled(!locked);
+        control->setEnabled(!disabled(control));
+    if (m_till == Till::Current)
+        m_grid->lockAmounts(locked);
 }
 
 void SalePage::focusPayment()

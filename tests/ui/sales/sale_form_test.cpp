@@ -1,5 +1,6 @@
 #include "till_test.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -57,9 +58,34 @@ TEST_F(SaleScreen, ASplitIsAcceptedOnlyWhenItAddsUpAndThenLocksTheSale)
     for (const char* member : {"Kzcmdbutton15", "Kzcmdbutton4", "Kzcmdbutton5", "Kzcmdbutton2"})
         press(member);
     EXPECT_EQ(activeCaption() + user.message(), "Punto de Venta");
-    EXPECT_FALSE(view().isEnabled());
+    clickCell(0, 3);
+    user.type("5\n");
+    EXPECT_EQ(stored("SELECT cantprod FROM datcot1"), "1|1");
     press(cash);
     EXPECT_EQ(activeCaption(), "Cambio");
+}
+
+TEST_F(SaleScreen, ASaleLockedByItsSplitStillTakesTheBatchThatItsCloseNeeds)
+{
+    station.user.sys_lmodprecio = 2;
+    sell({"4"});
+    openSplit();
+    user.press(Qt::ALT | Qt::Key_A);
+    press("Kzcmdbutton14");
+    EXPECT_TRUE(user.answers("controlados por lote"));
+    clickCell(0, 4, Qt::RightButton);
+    EXPECT_FALSE(QApplication::activePopupWidget()) << "the price menu of a locked sale";
+    clickCell(0, 9);
+    user.type("L-7\n");
+    press("Kzcmdbutton14");
+    EXPECT_EQ(stored("SELECT lote, cantprod, totalprod FROM datcot1"), "L-7 1 34");
+    EXPECT_EQ(stored("SELECT lcerrada FROM cot1"), "1|0");
+
+    user.type("\x1b");
+    user.press(Qt::CTRL | Qt::Key_Tab);
+    clickCell(0, 0);
+    user.press(Qt::CTRL | Qt::Key_Tab);
+    EXPECT_FALSE(view().isEnabled()) << "a closed sale keeps its batches";
 }
 
 TEST_F(SaleScreen, AnAdministratorCanMendASplitThatALaterLineHasSpoiled)
