@@ -103,8 +103,9 @@ void SalePage::applyLock()
     const auto disabled = [&](QWidget* control) { return locked && !(linesStayOpen && control == m_grid); };
     // Left to Qt, the focus would go on to the payment or to the button that closes the sale.
     if (std::ranges::any_of(m_lockable,
-                            [&](QWidget* control) { return disabled(control) && control->hasFocus(); }))
-        m_total->setFocus();
+                            [&](QWidget* control) { return disabled(control) && control->hasFocus(); })) {
+        linesStayOpen ? m_grid->setFocus() : m_total->setFocus();
+    }
     for (QWidget* control : std::as_const(m_lockable))
         control->setEnabled(!disabled(control));
     if (m_till == Till::Current)
