@@ -157,7 +157,7 @@ void LinesGrid::deleteCurrentLine()
     const Row line = lines().row();
     const QString question = QString("Partida seleccionada:\r\r%1-%2\r\r¿Desea eliminar la partida?")
                                  .arg(line["claveprod"].text(), line["descprod"].text().trimmed());
-    if (!m_desktop.confirm(question, "Eliminar Registro"))
+    if (!m_desktop.confirm(question, "Eliminar Registro", Answer::No))
         return;
 
     Transaction transaction(m_station.fendro());

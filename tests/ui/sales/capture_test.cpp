@@ -26,6 +26,9 @@ TEST_F(Capture, ScansInOneBurstAllBecomeStoredLinesOfANewSale)
     EXPECT_EQ(shownTotal(), "$150.80");
     EXPECT_EQ(cell(1, 0, Qt::BackgroundRole), QColor(255, 255, 204));
 
+    user.press(Qt::ALT | Qt::Key_Q);
+    user.press(Qt::Key_Return); // a deletion is not the default answer
+    EXPECT_EQ(storedLines(), "1 2|3 1|1 0.5");
     user.press(Qt::ALT | Qt::Key_Q); // the line added last, not the first of its product
     EXPECT_TRUE(user.answers("1-Piña gaseosa 600 ml", Answer::Yes));
     EXPECT_EQ(storedLines(), "1 2|3 1");
