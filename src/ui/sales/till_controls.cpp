@@ -135,7 +135,9 @@ void growText(Form& form, QSize room)
 
 void growText(Form& dialog)
 {
-    growText(dialog, dialog.desktop().window().formArea().size());
+    // The older sale form keeps its designed size, and its dialogs their text.
+    const Form* sale = dialog.desktop().findWindow("frmCotiza");
+    growText(dialog, sale ? sale->size() : dialog.desktop().window().formArea().size());
 }
 
 } // namespace dolvex
