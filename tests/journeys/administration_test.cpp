@@ -1,12 +1,17 @@
 #include "platform/system/files.h"
+#include "printing/report_files.h"
 #include "support/journey_test.h"
 #include "ui/desktop/form.h"
+#include "ui/framework/toolbars/tool_bar.h"
 #include "ui/printing/report_chooser.h"
 #include "ui/printing/report_prompts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTreeWidget>
 
 namespace dolvex {
@@ -83,6 +88,52 @@ TEST_F(Administration, TheChooserDesignsDeletesAndPicks)
     clickNode("Lista");
     user().click(widget("frmrepos.cmdCerrar"));
     EXPECT_EQ(station().areas.use("repos1").get("reporte"), "PRECIOS");
+}
+
+TEST_F(Administration, TheReportMenuDoesWhatTheWindowsButtonsDo)
+{
+    startAtHome("admin");
+    ASSERT_TRUE(choose("Reportes/Informes..."));
+    ASSERT_TRUE(choose("Archivo/Preparar página..."));
+    EXPECT_EQ(activeWindow(), "frmImpresora");
+    user().press(Qt::Key_Escape);
+
+    clickNode("Ventas por fecha");
+    ASSERT_TRUE(choose("Archivo/Vista preliminar"));
+    ASSERT_EQ(activeWindow(), "kzFrmReportePorFechas");
+    user().press(Qt::ALT | Qt::Key_A);
+    ASSERT_EQ(activeWindow(), "frmPreview");
+    user().press(Qt::CTRL | Qt::Key_F4);
+
+    clickNode("Resumen");
+    user().click(widget("frmrepos.cmdModifica"));
+    ASSERT_EQ(activeWindow(), "frmDesigner");
+    const QString path = *findReport(station(), "RESUMEN1");
+    const QByteArray before = readFile(path);
+    auto& objects = *widget<QTableView>("frmDesigner.Objetos");
+    const int count = objects.model()->rowCount();
+    const auto removeFirst = [&] {
+        user().click(objects.viewport(), objects.visualRect(objects.model()->index(0, 0)).center());
+        user().click(widget("frmDesigner.cmdQuitar"));
+    };
+    removeFirst();
+    ASSERT_TRUE(choose("Archivo/Revertir"));
+    EXPECT_EQ(objects.model()->rowCount(), count);
+    removeFirst();
+    ASSERT_TRUE(choose("Archivo/Guardar\tCtrl+S"));
+    user().press(Qt::CTRL | Qt::Key_F4);
+    EXPECT_EQ(activeWindow(), "frmrepos");
+    EXPECT_NE(readFile(path), before);
+
+    ASSERT_TRUE(choose("Ver/Barra de herramientas..."));
+    auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(list);
+    const QList<QAction*> bars = list->actions();
+    const auto explorer = std::ranges::find(bars, "Explorador de Registros", &QAction::text);
+    ASSERT_NE(explorer, bars.end());
+    user().click(list, list->actionGeometry(*explorer).center());
+    EXPECT_FALSE(context().oToolExplora->isVisible());
+    EXPECT_TRUE(context().otoolbar->isVisible());
 }
 
 TEST_F(Administration, TheDocumentPromptLeavesItsCriteria)

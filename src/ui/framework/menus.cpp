@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenuBar>
 
 #include <span>
@@ -67,11 +68,13 @@ constexpr Bar editBars[] = {
     {"&Propiedades...", "Permite establecer las propiedades del editor."},
 };
 
-constexpr Bar viewBars[] = {
-    {"&Barra de herramientas...", "Muestra, oculta o personaliza barras de herramientas."}};
+constexpr Bar toolbars{"&Barra de herramientas...", "Muestra, oculta o personaliza barras de herramientas."};
+constexpr Bar viewBars[] = {toolbars};
 
 QWidget* receiverOf(const Bar& bar, QWidget* focused)
 {
+    if (bar.prompt == toolbars.prompt) // the main window lists them
+        return focused ? qobject_cast<QMainWindow*>(focused->window()) : nullptr;
     for (QWidget* widget = bar.slot ? focused : nullptr; widget; widget = widget->parentWidget()) {
         if (widget->metaObject()->indexOfSlot(QByteArray(bar.slot) + "()") >= 0)
             return widget;
@@ -84,7 +87,11 @@ void run(const Bar& bar, QWidget* focused)
     QWidget* receiver = receiverOf(bar, focused);
     if (!receiver)
         return;
-    if (bar.prompt == clear.prompt) { // it applies wherever cutting does, but has no slot of its own
+    if (bar.prompt == toolbars.prompt) {
+        auto& window = static_cast<QMainWindow&>(*receiver);
+        const std::unique_ptr<QMenu> list(window.createPopupMenu());
+        list->exec(window.mapToGlobal(window.menuBar()->geometry().bottomLeft()));
+    } else if (bar.prompt == clear.prompt) { // it applies wherever cutting does, but has no slot of its own
         QKeyEvent deleteKey(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QCoreApplication::sendEvent(receiver, &deleteKey);
     } else {
@@ -99,7 +106,8 @@ void fill(QMenu& menu, std::span<const Bar> bars, const std::function<QWidget*()
             menu.addSeparator();
             continue;
         }
-        QAction* action = menu.addAction(QString("%1\t%2").arg(bar.prompt, bar.key)); // not Qt's "Control+Z"
+        // Not Qt's "Control+Z"
+        QAction* action = menu.addAction(*bar.key ? QString("%1\t%2").arg(bar.prompt, bar.key) : bar.prompt);
         action->setStatusTip(bar.message);
         action->setShortcut(QKeySequence(QString(bar.key)));
         QObject::connect(action, &QAction::triggered, action, [&bar, focused] { run(bar, focused()); });

@@ -22,6 +22,8 @@ namespace {
 constexpr int pictureSize = 28;
 
 class ReportChooser final : public kzforma {
+    Q_OBJECT
+
 public:
     ReportChooser(Context& context, const QString& sRepTabla)
         : kzforma(context, "Selección de Reportes", {"repos1"})
@@ -73,6 +75,12 @@ public:
         m_orientation->setPixmap(picture(upright ? "ov" : "oh").pixmap(pictureSize));
     }
 
+public slots:
+    // The bars of the report menu that bear these names do what the buttons do.
+    void pageSetup() { pressButton("cmdImpresora"); }
+    void printPreview() { pressButton("cmdVista"); }
+    void print() { pressButton("cmdImprime"); }
+
 protected:
     void Init() override
     {
@@ -105,6 +113,13 @@ protected:
 
 private:
     bool isPicker() const { return !m_pickedTable.isEmpty(); }
+
+    /// A picker has no buttons for the output.
+    void pressButton(const char* name)
+    {
+        if (auto* button = findChild<QAbstractButton*>(name))
+            press(*button);
+    }
     Table& catalogue() const { return station().areas.use("repos1"); }
 
     void showHome(bool shown)
@@ -247,3 +262,5 @@ void repos1(Context& context, const QString& sRepTabla)
 }
 
 } // namespace dolvex
+
+#include "report_chooser.moc"

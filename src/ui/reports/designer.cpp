@@ -19,6 +19,8 @@ namespace {
 constexpr int contentColumn = 2;
 
 class Designer final : public Form {
+    Q_OBJECT
+
 public:
     Designer(Desktop& desktop, Station& station, ReportDefinition definition, ReportRequest request)
         : Form(desktop)
@@ -63,9 +65,14 @@ public:
             desktop().ask({QString("¿Desea guardar los cambios del reporte %1?").arg(m_saved.name()),
                            "Diseñador de reportes", Icon::Question, Buttons::YesNoCancel});
         if (answer == Answer::Yes)
-            save();
+            write();
         return answer != Answer::Cancel;
     }
+
+public slots:
+    // The bars of the report menu that bear these names do what the buttons do.
+    void save() { press(*findChild<QAbstractButton*>("cmdGuardar")); }
+    void revert() { press(*findChild<QAbstractButton*>("cmdRevertir")); }
 
 private:
     void buildTable()
@@ -91,7 +98,7 @@ private:
         buttons->addWidget(newFormButton("cmdAgregar", "&Agregar", "tb_new3", [this] { add(); }));
         buttons->addWidget(newFormButton("cmdQuitar", "&Quitar", "tb_del2",
                                          [this] { m_objects.removeObject(m_table->currentIndex().row()); }));
-        buttons->addWidget(newFormButton("cmdGuardar", "&Guardar", "tb_save", [this] { save(); }));
+        buttons->addWidget(newFormButton("cmdGuardar", "&Guardar", "tb_save", [this] { write(); }));
         buttons->addWidget(newFormButton("cmdRevertir", "Re&vertir", "tb_undo",
                                          [this] { m_objects.setDefinition(m_saved); }));
         buttons->addStretch();
@@ -124,7 +131,7 @@ private:
         m_table->setFocus();
     }
 
-    void save()
+    void write()
     {
         saveDefinition(m_objects.definition());
         m_saved = m_objects.definition();
@@ -157,3 +164,5 @@ void designReport(Desktop& desktop, Station& station, const QString& name, Repor
 }
 
 } // namespace dolvex
+
+#include "designer.moc"
