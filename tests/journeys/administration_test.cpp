@@ -90,6 +90,19 @@ TEST_F(Administration, TheChooserDesignsDeletesAndPicks)
     EXPECT_EQ(station().areas.use("repos1").get("reporte"), "PRECIOS");
 }
 
+TEST_F(Administration, TheTreeShowsTheRowThatTheToolbarMovesTo)
+{
+    startAtHome("admin");
+    ASSERT_TRUE(choose("Reportes/Informes..."));
+    clickNode("Lista");
+    user().press(Qt::CTRL | Qt::Key_P);
+    EXPECT_EQ(tree().currentItem()->text(0), "Ventas");
+    user().press(Qt::CTRL | Qt::Key_S);
+    EXPECT_EQ(tree().currentItem()->text(0), "Pagos por forma de pago");
+    user().press(Qt::CTRL | Qt::Key_U);
+    EXPECT_EQ(tree().currentItem()->text(0), "Lista de precios");
+}
+
 TEST_F(Administration, TheReportMenuDoesWhatTheWindowsButtonsDo)
 {
     startAtHome("admin");

@@ -67,7 +67,10 @@ public:
     void Refresh() override
     {
         kzforma::Refresh();
-        if (QTreeWidgetItem* node = m_nodes.value(catalogue().recno())) {
+        // Past the end stands a category that the user clicked, and the tree shows it already.
+        if (!catalogue().eof()) {
+            QTreeWidgetItem* node =
+                m_nodes.value(catalogue().recno(), m_categories.value(categoryOf(catalogue().row())));
             const QSignalBlocker quiet(m_tree);
             m_tree->setCurrentItem(node);
         }
@@ -182,18 +185,19 @@ private:
         return layout;
     }
 
+    static QString categoryOf(const Row& row) { return row["id"].text() + '\n' + row["categoria"].text(); }
+
     /// Nothing is painted before the event loop runs again, so the tree appears whole.
     void cargaarbol()
     {
         desktop().notice("Espere un momento, se está preparando la lista de Informes...");
         const QSignalBlocker quiet(m_tree);
         m_nodes.clear();
+        m_categories.clear();
         m_tree->clear();
-        QHash<QString, QTreeWidgetItem*> categories;
         const RowReader& rows = catalogue().reader();
         for (auto row = rows.next(Direction::Forward); row; row = rows.next(Direction::Forward, &*row)) {
-            const QString key = (*row)["id"].text() + '\n' + (*row)["categoria"].text();
-            QTreeWidgetItem*& category = categories[key];
+            QTreeWidgetItem*& category = m_categories[categoryOf(*row)];
             if (!category) {
                 category = new QTreeWidgetItem(m_tree, {(*row)["categoria"].text()});
                 category->setIcon(0, picture("carpeta"));
@@ -248,6 +252,7 @@ private:
     QTreeWidget* m_tree = new QTreeWidget;
     QLabel* m_orientation = new QLabel;
     QHash<qint64, QTreeWidgetItem*> m_nodes; ///< The reports, by record number.
+    QHash<QString, QTreeWidgetItem*> m_categories;
 };
 
 } // namespace
