@@ -1,5 +1,6 @@
 #include "ui/printing/print_forms.h"
 
+#include "base/text.h"
 #include "printing/cheques.h"
 #include "printing/reprint.h"
 #include "ui/desktop/form.h"
@@ -94,8 +95,21 @@ private:
         tellingFailure(desktop(), [&] {
             if (const std::optional<Document> document = fetch())
                 sendDocument(desktop(), station(), *document, sTipoSalida);
+            else
+                focusFirstBlank();
         });
         desktop().clearNotice();
+    }
+
+    /// Every box must be filled, so after a refusal the user goes on where one is still empty.
+    void focusFirstBlank()
+    {
+        for (int row = 0; row < m_boxes->rowCount(); ++row) {
+            QWidget* box = m_boxes->itemAt(row, QFormLayout::FieldRole)->widget();
+            const auto* list = qobject_cast<QComboBox*>(box);
+            if (isBlank(list ? list->currentText() : static_cast<QLineEdit*>(box)->text()))
+                return box->setFocus(Qt::OtherFocusReason);
+        }
     }
 
     Context& m_context;

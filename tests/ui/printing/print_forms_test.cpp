@@ -28,6 +28,8 @@ TEST_F(PrintForms, AnInvoiceIsLeafedThroughAndThenPrinted)
 {
     user.run([this] { tipoimp4(context); });
     user.press(Qt::ALT | Qt::Key_F);
+    user.press(Qt::ALT | Qt::Key_V);
+    EXPECT_TRUE(user.answers("No ha indicado un folio"));
     user.type("1002");
     user.press(Qt::ALT | Qt::Key_V);
 
@@ -68,6 +70,7 @@ TEST_F(PrintForms, AChequeIsChosenByBankAndAccount)
     EXPECT_EQ(account->currentText(), "");
     user.press(Qt::ALT | Qt::Key_I);
     EXPECT_TRUE(user.answers("indique la cuenta"));
+    EXPECT_TRUE(account->hasFocus());
 
     user.click(widget("FrmImpre.cuenta"), QPoint(20, 10));
     user.press(Qt::Key_Down);
