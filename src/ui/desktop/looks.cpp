@@ -20,6 +20,10 @@ public:
             return 1;
         if (hint == SH_LineEdit_PasswordCharacter)
             return '*';
+        // Drops below the box and scrolls after a few rows. The style's own list of the forty tables of the
+        // web CRM would cover the whole screen.
+        if (hint == SH_ComboBox_Popup)
+            return 0;
         return QProxyStyle::styleHint(hint, option, widget, data);
     }
 };
