@@ -23,7 +23,9 @@ void addOptions(Context& context, Form& form, const char* documentsPicture, cons
         button->setObjectName(name);
         button->setIcon(picture(pictureName));
         button->setIconSize({32, 32});
-        button->setStyleSheet("QPushButton { text-align: left; padding: 10px 40px 10px 14px }");
+        // The blue frame shows the focus; the style would also box the caption in.
+        button->setStyleSheet(
+            "QPushButton { text-align: left; padding: 10px 40px 10px 14px; outline: none }");
         layout->addWidget(button);
     };
     add("cmdDocumentos", "&Facturas, Remisiones....", documentsPicture, [&context, makeWay] {
