@@ -71,13 +71,22 @@ constexpr Bar editBars[] = {
 constexpr Bar toolbars{"&Barra de herramientas...", "Muestra, oculta o personaliza barras de herramientas."};
 constexpr Bar viewBars[] = {toolbars};
 
+/// A window whose commands apply only at times says so with offers(command).
+bool offers(QWidget& receiver, const char* command)
+{
+    bool offered = true;
+    if (receiver.metaObject()->indexOfMethod("offers(QString)") >= 0)
+        QMetaObject::invokeMethod(&receiver, "offers", Q_RETURN_ARG(bool, offered), Q_ARG(QString, command));
+    return offered;
+}
+
 QWidget* receiverOf(const Bar& bar, QWidget* focused)
 {
     if (bar.prompt == toolbars.prompt) // the main window lists them
         return focused ? qobject_cast<QMainWindow*>(focused->window()) : nullptr;
     for (QWidget* widget = bar.slot ? focused : nullptr; widget; widget = widget->parentWidget()) {
         if (widget->metaObject()->indexOfSlot(QByteArray(bar.slot) + "()") >= 0)
-            return widget;
+            return offers(*widget, bar.slot) ? widget : nullptr;
     }
     return nullptr;
 }

@@ -24,6 +24,8 @@ struct WizardInputs {
 
 /// Leads from a table and its fields, through a filter, to a report of the rows that pass it.
 class kzfiltrospersonalizados : public kzforma0, public QueryForm {
+    Q_OBJECT
+
 public:
     /// In the order of the page frame, which is not the order in which the user meets them.
     enum class Page { Fields, Automatic, Result, Conditions, Output, Question };
@@ -41,6 +43,15 @@ public:
     QString sFiltroActual; ///< The way to the last page: "Automatico" or "Personalizado".
     bool lFiltrando = false;
     bool lVerTodos = false;
+
+    /// The report menu previews and prints only from the last page, where there is a report.
+    Q_INVOKABLE bool offers(const QString& command) const;
+
+public slots:
+    // The bars of the report menu that bear these names do what the buttons of the last page do.
+    void pageSetup();
+    void printPreview();
+    void print();
 
 protected:
     void Init() override;
@@ -90,6 +101,7 @@ private:
     ReportRequest requestForReport();
     void sendReport(Output output);
     void previewReport();
+    void printReport();
 
     const WizardInputs m_inputs;
     QTabWidget* m_pages;

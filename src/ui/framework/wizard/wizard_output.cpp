@@ -19,11 +19,6 @@ void kzfiltrospersonalizados::buildOutputPage()
             return desktop().tell("Aun no ha seleccionado el reporte a modificar.", "Modificar Reporte");
         designReport(desktop(), station(), sReporte, requestForReport());
     };
-    const auto print = [this] {
-        if (!hasReport())
-            return desktop().tell("Aun no ha seleccionado el reporte a ver.", "Ver Reporte");
-        sendReport(Output::PrinterByDialog);
-    };
     const auto create = [this] { crearepo(context(), query.sTabla.trimmed(), sIndice.trimmed()); };
     const auto load = [this] {
         if (!m_inputs.sFormaRepos)
@@ -55,7 +50,7 @@ void kzfiltrospersonalizados::buildOutputPage()
                       {"&Cargar un reporte existente", "Selección de reportes existentes.", load},
                       {"&Modificar el Reporte", "Abre el editor de reportes", modify}});
     addButtons(page, {{"&Presentación Preliminar", "Ver el reporte en pantalla", [this] { previewReport(); }},
-                      {"&Imprimir el Reporte", "Imprime el reporte seleccionado", print},
+                      {"&Imprimir el Reporte", "Imprime el reporte seleccionado", [this] { printReport(); }},
                       {"&Especificar Impresora", "Genera automáticamente un reporte",
                        [this] { setUpPrinter(desktop(), station()); }}});
     for (QPushButton* button : page.parentWidget()->findChildren<QPushButton*>())
@@ -96,6 +91,34 @@ ReportRequest kzfiltrospersonalizados::requestForReport()
 void kzfiltrospersonalizados::sendReport(Output output)
 {
     sendDocument(desktop(), station(), composeReport(station(), sReporte, requestForReport()), output);
+}
+
+void kzfiltrospersonalizados::printReport()
+{
+    if (!hasReport())
+        return desktop().tell("Aun no ha seleccionado el reporte a ver.", "Ver Reporte");
+    sendReport(Output::PrinterByDialog);
+}
+
+bool kzfiltrospersonalizados::offers(const QString& command) const
+{
+    return (command != "printPreview" && command != "print")
+           || m_pages->currentIndex() == static_cast<int>(Page::Output);
+}
+
+void kzfiltrospersonalizados::pageSetup()
+{
+    desktop().defer(*this, [this] { setUpPrinter(desktop(), station()); });
+}
+
+void kzfiltrospersonalizados::printPreview()
+{
+    desktop().defer(*this, [this] { previewReport(); });
+}
+
+void kzfiltrospersonalizados::print()
+{
+    desktop().defer(*this, [this] { printReport(); });
 }
 
 void kzfiltrospersonalizados::previewReport()

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 
@@ -216,6 +217,29 @@ TEST_F(Wizard, ATypedDateWaitsForTheFilterButton)
     EXPECT_EQ(entriesOf(shown<kzgrid>("Kzgrid2")->page()), "2024.01.31,2024.03.15");
     push("Filtrar");
     EXPECT_EQ(entriesOf(shown<kzgrid>("Kzgrid2")->page()), "2024.03.15");
+}
+
+TEST_F(Wizard, TheReportMenuPrintsFromTheLastPageOnly)
+{
+    QMenu& file = *desktop.menus().bar().actions().at(0)->menu();
+    const auto offered = [&file] {
+        emit file.aboutToShow();
+        QStringList bars;
+        for (const QAction* bar : file.actions()) {
+            if (bar->isEnabled() && !bar->isSeparator())
+                bars.append(bar->text().remove('&').section('\t', 0, 0));
+        }
+        return bars.join(',');
+    };
+    EXPECT_EQ(offered(), "Preparar página...,Cerrar");
+
+    choose({"Descripción"});
+    push("Continuar...");
+    push("No Filtrar");
+    push("Continuar >>");
+    EXPECT_EQ(offered(), "Preparar página...,Vista preliminar,Imprimir...,Cerrar");
+    user.run([&file] { file.actions().at(5)->trigger(); });
+    EXPECT_TRUE(user.answers("Aun no ha seleccionado el reporte a ver."));
 }
 
 TEST_F(Wizard, WithoutAReportNothingIsPrintedAndNoneIsOverwrittenUnasked)
