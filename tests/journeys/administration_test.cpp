@@ -138,6 +138,12 @@ TEST_F(Administration, TheReportMenuDoesWhatTheWindowsButtonsDo)
     EXPECT_EQ(activeWindow(), "frmrepos");
     EXPECT_NE(readFile(path), before);
 
+    ASSERT_TRUE(choose("Edición/Buscar...\tCtrl+F"));
+    user().type("precios\n");
+    EXPECT_EQ(tree().currentItem()->text(0), "Lista de precios");
+    ASSERT_TRUE(choose("Edición/Buscar siguiente\tCtrl+G"));
+    EXPECT_TRUE(user().answers("No hay más registros que coincidan."));
+
     ASSERT_TRUE(choose("Ver/Barra de herramientas..."));
     auto* list = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_TRUE(list);

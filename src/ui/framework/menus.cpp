@@ -1,6 +1,8 @@
 #include "ui/framework/menus.h"
 
 #include "ui/desktop/form.h"
+#include "ui/framework/forms/base_form.h"
+#include "ui/framework/toolbars/tool_bar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,12 +14,61 @@
 namespace dolvex {
 namespace {
 
+/// Where a bar acts, when it is not on a slot of its command's name, and what it does there.
+struct Place {
+    QWidget* (*find)(QWidget* focused);
+    void (*perform)(QWidget& receiver);
+};
+
 struct Bar {
     const char* prompt = nullptr; ///< A separator has none.
     const char* message = "";
     const char* slot = nullptr; ///< None where Qt has no such command.
     const char* key = "";
+    const Place* place = nullptr;
 };
+
+QWidget* mainWindowOf(QWidget* focused)
+{
+    return focused ? qobject_cast<QMainWindow*>(focused->window()) : nullptr;
+}
+
+void listToolbars(QWidget& receiver)
+{
+    auto& window = static_cast<QMainWindow&>(receiver);
+    const std::unique_ptr<QMenu> list(window.createPopupMenu());
+    list->exec(window.mapToGlobal(window.menuBar()->geometry().bottomLeft()));
+}
+
+/// The record explorer, while it has a table to search.
+QWidget* explorerOf(QWidget* focused)
+{
+    const auto* form = dynamic_cast<const BaseForm*>(Form::of(focused));
+    return form && form->ctoolbar ? focused->window()->findChild<QToolBar*>("oToolExplora") : nullptr;
+}
+
+void typeInExplorer(QWidget& explorer)
+{
+    if (auto* word = explorer.findChild<QWidget*>("Kztextbox1"))
+        word->setFocus(Qt::ShortcutFocusReason);
+}
+
+void searchAgain(QWidget& explorer)
+{
+    static_cast<ToolBar&>(explorer).click("cmdBuscasSiguiente");
+}
+
+/// Deleting applies wherever cutting does.
+void deleteSelection(QWidget& receiver)
+{
+    QKeyEvent deleteKey(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(&receiver, &deleteKey);
+}
+
+constexpr Place toolbarList{mainWindowOf, listToolbars};
+constexpr Place explorerBox{explorerOf, typeInExplorer};
+constexpr Place nextMatch{explorerOf, searchAgain};
+constexpr Place selectionToDelete{nullptr, deleteSelection};
 
 constexpr Bar separator;
 constexpr Bar undo{"&Deshacer", "Deshace el último comando o acción.", "undo", "Ctrl+Z"};
@@ -25,7 +76,8 @@ constexpr Bar redo{"Re&hacer", "Repite el último comando o acción.", "redo", "
 constexpr Bar cut{"Cor&tar", "Quita la selección y la coloca en el Portapapeles.", "cut", "Ctrl+X"};
 constexpr Bar copy{"&Copiar", "Copia la selección al Portapapeles.", "copy", "Ctrl+C"};
 constexpr Bar paste{"Peg&ar", "Pega el contenido del Portapapeles.", "paste", "Ctrl+V"};
-constexpr Bar clear{"&Borrar", "Quita la selección pero no la coloca en el Portapapeles.", "cut"};
+constexpr Bar clear{"&Borrar", "Quita la selección pero no la coloca en el Portapapeles.", "cut", "",
+                    &selectionToDelete};
 
 constexpr Bar shortcutBars[] = {undo, redo, separator, cut, copy, paste, separator, clear};
 
@@ -57,8 +109,8 @@ constexpr Bar editBars[] = {
     {"&Seleccionar todo", "Selecciona todos los elementos o texto de la ventana actual.", "selectAll",
      "Ctrl+A"},
     separator,
-    {"B&uscar...", "Busca el texto especificado.", nullptr, "Ctrl+F"},
-    {"Buscar siguie&nte", "Repite la última búsqueda.", nullptr, "Ctrl+G"},
+    {"B&uscar...", "Busca el texto especificado.", nullptr, "Ctrl+F", &explorerBox},
+    {"Buscar siguie&nte", "Repite la última búsqueda.", nullptr, "Ctrl+G", &nextMatch},
     {"Ree&mplazar...", "Reemplaza el texto especificado con otro texto diferente.", nullptr, "Ctrl+L"},
     separator,
     {"&Insertar objeto...", "Incrusta un objeto en un campo de tipo General."},
@@ -68,8 +120,9 @@ constexpr Bar editBars[] = {
     {"&Propiedades...", "Permite establecer las propiedades del editor."},
 };
 
-constexpr Bar toolbars{"&Barra de herramientas...", "Muestra, oculta o personaliza barras de herramientas."};
-constexpr Bar viewBars[] = {toolbars};
+constexpr Bar viewBars[] = {{"&Barra de herramientas...",
+                             "Muestra, oculta o personaliza barras de herramientas.", nullptr, "",
+                             &toolbarList}};
 
 /// A window whose commands apply only at times says so with offers(command).
 bool offers(QWidget& receiver, const char* command)
@@ -82,8 +135,8 @@ bool offers(QWidget& receiver, const char* command)
 
 QWidget* receiverOf(const Bar& bar, QWidget* focused)
 {
-    if (bar.prompt == toolbars.prompt) // the main window lists them
-        return focused ? qobject_cast<QMainWindow*>(focused->window()) : nullptr;
+    if (bar.place && bar.place->find)
+        return bar.place->find(focused);
     for (QWidget* widget = bar.slot ? focused : nullptr; widget; widget = widget->parentWidget()) {
         if (widget->metaObject()->indexOfSlot(QByteArray(bar.slot) + "()") >= 0)
             return offers(*widget, bar.slot) ? widget : nullptr;
@@ -96,16 +149,10 @@ void run(const Bar& bar, QWidget* focused)
     QWidget* receiver = receiverOf(bar, focused);
     if (!receiver)
         return;
-    if (bar.prompt == toolbars.prompt) {
-        auto& window = static_cast<QMainWindow&>(*receiver);
-        const std::unique_ptr<QMenu> list(window.createPopupMenu());
-        list->exec(window.mapToGlobal(window.menuBar()->geometry().bottomLeft()));
-    } else if (bar.prompt == clear.prompt) { // it applies wherever cutting does, but has no slot of its own
-        QKeyEvent deleteKey(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QCoreApplication::sendEvent(receiver, &deleteKey);
-    } else {
+    if (bar.place)
+        bar.place->perform(*receiver);
+    else
         QMetaObject::invokeMethod(receiver, bar.slot);
-    }
 }
 
 void fill(QMenu& menu, std::span<const Bar> bars, const std::function<QWidget*()>& focused)
