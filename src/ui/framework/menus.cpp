@@ -162,7 +162,7 @@ void fill(QMenu& menu, std::span<const Bar> bars, const std::function<QWidget*()
             menu.addSeparator();
             continue;
         }
-        // Not Qt's "Control+Z"
+        // The key is shown as written here, not as Qt's "Control+Z".
         QAction* action = menu.addAction(*bar.key ? QString("%1\t%2").arg(bar.prompt, bar.key) : bar.prompt);
         action->setStatusTip(bar.message);
         action->setShortcut(QKeySequence(QString(bar.key)));

@@ -123,6 +123,7 @@ private:
         if (auto* button = findChild<QAbstractButton*>(name))
             press(*button);
     }
+
     Table& catalogue() const { return station().areas.use("repos1"); }
 
     void showHome(bool shown)
