@@ -11,7 +11,7 @@ bool namesFolder(const QString& printer)
     return printer.contains('/') || printer.contains('\\');
 }
 
-void printToFolder(const Station& station, const Document& document, int copies)
+QString pdfInFolder(const Station& station, const Document& document)
 {
     const QString named = QString(station.printer.name).replace('\\', '/');
     const QString folder = resolvePath(QDir(station.installation.home).absoluteFilePath(named));
@@ -21,7 +21,12 @@ void printToFolder(const Station& station, const Document& document, int copies)
     QString path = stem + ".pdf";
     for (int job = 2; QFileInfo::exists(path); ++job)
         path = stem + QString("_%1.pdf").arg(job);
-    writeFile(path, toPdf(document, copies));
+    return path;
+}
+
+void printToFolder(const Station& station, const Document& document, int copies)
+{
+    writeFile(pdfInFolder(station, document), toPdf(document, copies));
 }
 
 } // namespace dolvex

@@ -116,11 +116,13 @@ protected:
         program.press("Home Down Tab Tab Tab Return");
         program.type("2020.01.01");
         program.press("alt+a");
-        const QString file = home.filePath("print.pdf");
-        program.acceptSystemDialog(); // with no printer, it offers that file
+        program.acceptSystemDialog(); // it offers a new file in the folder of PDFs
         program.press("ctrl+k");
-        EXPECT_TRUE(eventually([&] { return fileExists(file) && readFile(file).contains("%%EOF"); }));
-        return pagesOf(readFile(file)).join('\n');
+        EXPECT_TRUE(eventually([this] { // Qt writes it as it goes
+            const QStringList files = QDir(printer).entryList({"*.pdf"});
+            return !files.isEmpty() && readFile(QDir(printer).filePath(files.front())).contains("%%EOF");
+        }));
+        return nextPrintout();
     }
 
     /// The export is not for a user who has logged in offline.

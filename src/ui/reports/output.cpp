@@ -60,10 +60,16 @@ void printOn(QPrinter& printer, const Document& document, int copies)
         throw printerError("La impresora no aceptó el trabajo.");
 }
 
-void printAfterDialog(QWidget& window, const QString& name, const Document& document, int copies)
+/// \a pdf, when given, is where the dialog proposes to print.
+void printAfterDialog(QWidget& window, const QString& name, const Document& document, int copies,
+                      const QString& pdf)
 {
     QPrinter printer(printerNamed(name), QPrinter::HighResolution);
     printer.setCopyCount(copies);
+    if (!pdf.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+    }
     QPrintDialog dialog(&printer, &window);
     dialog.setMinMax(1, static_cast<int>(document.pages.size()));
     if (dialog.exec() == QDialog::Accepted)
@@ -93,10 +99,12 @@ void sendDocument(Desktop& desktop, Station& station, const Document& document, 
 
     // Only the station's own setting can name a folder: a definition must not choose where files are written.
     const QString& printer = document.printer.isEmpty() ? station.printer.name : document.printer;
+    const bool toFolder = document.printer.isEmpty() && namesFolder(printer);
     try {
         if (output == Output::PrinterByDialog)
-            printAfterDialog(desktop.window(), printer, document, copies);
-        else if (document.printer.isEmpty() && namesFolder(printer))
+            printAfterDialog(desktop.window(), printer, document, copies,
+                             toFolder ? pdfInFolder(station, document) : QString());
+        else if (toFolder)
             printToFolder(station, document, copies);
         else
             printDirectly(printer, document, copies);

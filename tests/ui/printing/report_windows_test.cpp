@@ -1,8 +1,11 @@
 #include "support/desktop_test.h"
 #include "support/printed.h"
 #include "ui/reports/designer.h"
+#include "ui/reports/output.h"
 #include "ui/reports/printer_setup.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QTableView>
@@ -79,6 +82,18 @@ TEST_F(ReportWindows, TheChosenPrinterIsRememberedInAFileThatStaysPrivate)
     EXPECT_EQ(home.load().printer, "./PDF");
     EXPECT_FALSE(QFile::permissions(station.installation.settingsFile())
                  & (QFile::ReadGroup | QFile::ReadOther));
+}
+
+TEST_F(ReportWindows, ThePrinterDialogProposesTheFolderOfPdfs)
+{
+    station.printer.name = "./PDF";
+    user.run([this] {
+        sendDocument(desktop, station, composeReport(station, "cheque1", {}), Output::PrinterByDialog);
+    });
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    user.run([dialog] { dialog->accept(); });
+    EXPECT_THAT(takePrintJobs(station.installation.home + "/PDF"), testing::SizeIs(1));
 }
 
 } // namespace
