@@ -153,6 +153,7 @@ TEST_F(Administration, TheReportMenuDoesWhatTheWindowsButtonsDo)
     user().click(list, list->actionGeometry(*explorer).center());
     EXPECT_FALSE(context().oToolExplora->isVisible());
     EXPECT_TRUE(context().otoolbar->isVisible());
+    EXPECT_FALSE(choose("Edición/Buscar...\tCtrl+F"));
 }
 
 TEST_F(Administration, TheDocumentPromptLeavesItsCriteria)

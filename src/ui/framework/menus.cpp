@@ -40,11 +40,13 @@ void listToolbars(QWidget& receiver)
     list->exec(window.mapToGlobal(window.menuBar()->geometry().bottomLeft()));
 }
 
-/// The record explorer, while it has a table to search.
+/// The record explorer, while it is shown and has a table to search.
 QWidget* explorerOf(QWidget* focused)
 {
     const auto* form = dynamic_cast<const BaseForm*>(Form::of(focused));
-    return form && form->ctoolbar ? focused->window()->findChild<QToolBar*>("oToolExplora") : nullptr;
+    auto* explorer =
+        form && form->ctoolbar ? focused->window()->findChild<QToolBar*>("oToolExplora") : nullptr;
+    return explorer && explorer->isVisible() ? explorer : nullptr;
 }
 
 void typeInExplorer(QWidget& explorer)
