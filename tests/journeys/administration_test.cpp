@@ -163,6 +163,8 @@ TEST_F(Administration, TheDocumentPromptLeavesItsCriteria)
     user().run([&] { askReportParameters(context(), Prompt::paramre2, given); });
     user().press(Qt::Key_Down);
     user().type("\t \tLa Peña");
+    const QList<QLineEdit*> boxes = desktop().activeForm()->findChildren<QLineEdit*>();
+    EXPECT_EQ(std::ranges::count_if(boxes, &QWidget::isEnabled), 1) << "the dates and numbers are not in use";
     user().press(Qt::ALT | Qt::Key_A);
     EXPECT_EQ(given.sParamReposTipoDoc, "Ordenes");
     EXPECT_EQ(given.party.to, "La Peña");

@@ -6,7 +6,10 @@
 #include "ui/framework/controls/text_box.h"
 #include "ui/framework/forms/base_form.h"
 
+#include <QCheckBox>
 #include <QFormLayout>
+
+#include <span>
 
 namespace dolvex {
 namespace {
@@ -20,9 +23,18 @@ struct Entry {
         , choices(std::move(choices))
     {}
 
+    /// A check box that puts the \a count entries after it to use.
+    static Entry governing(const char* label, bool& used, int count)
+    {
+        Entry entry(label, used);
+        entry.governs = count;
+        return entry;
+    }
+
     const char* label;
     ControlSource source;
     QStringList choices;
+    int governs = 0;
 };
 
 struct Questions {
@@ -37,19 +49,19 @@ Questions questionsOf(Prompt prompt, ReportParameters& given)
     const Entry to("Al", given.fRepAl);
     const Entry seller("Vendedor", given.fRepVendedor);
     const auto account = [&](const char* party) -> std::vector<Entry> {
-        return {{"Limitar el reporte a estos datos", given.lRepoConParametros},
+        return {Entry::governing("Limitar el reporte a estos datos", given.lRepoConParametros, 3),
                 {party, given.party.to},
                 {"Del", given.dates.from},
                 {"Al", given.dates.to}};
     };
     const auto documents = [&](const char* party) -> std::vector<Entry> {
         return {{"Documentos", given.sParamReposTipoDoc, documentTypes(prompt)},
-                {"Por nombre", given.party.used},
+                Entry::governing("Por nombre", given.party.used, 1),
                 {party, given.party.to},
-                {"Por fechas", given.dates.used},
+                Entry::governing("Por fechas", given.dates.used, 2),
                 {"Del", given.dates.from},
                 {"Al", given.dates.to},
-                {"Por números", given.numbers.used},
+                Entry::governing("Por números", given.numbers.used, 2),
                 {"Desde", given.numbers.from},
                 {"Hasta", given.numbers.to}};
     };
@@ -107,12 +119,18 @@ public:
         body()->setMinimumWidth(280);
         auto* layout = new QFormLayout(body());
         layout->setContentsMargins(18, 16, 18, 16);
+        std::vector<QWidget*> controls;
         for (const Entry& entry : questions.entries) {
-            if (entry.source.field().type == FieldType::Logical)
-                layout->addRow(new kzchkbox(context, entry.source, entry.label));
-            else
-                layout->addRow(entry.label, newBox(entry));
+            if (entry.source.field().type == FieldType::Logical) {
+                controls.push_back(new kzchkbox(context, entry.source, entry.label));
+                layout->addRow(controls.back());
+            } else {
+                controls.push_back(newBox(entry));
+                layout->addRow(entry.label, controls.back());
+            }
         }
+        for (size_t row = 0; row < controls.size(); ++row)
+            letGovern(*layout, questions.entries[row], std::span(controls).subspan(row));
         auto* accept = new kzcmdbutton(context, "&Aceptar", [this] { Release(); });
         accept->setIcon(picture("button_ok"));
         layout->addRow(accept);
@@ -120,6 +138,24 @@ public:
     }
 
 private:
+    /// What is not to be used is greyed, so that nobody fills it in and wonders why the report ignores it.
+    /// \a controls begins with the entry's own.
+    void letGovern(QFormLayout& layout, const Entry& entry, std::span<QWidget* const> controls)
+    {
+        if (!entry.governs)
+            return;
+        auto& check = static_cast<QCheckBox&>(*controls.front());
+        const std::vector<QWidget*> governed(controls.begin() + 1, controls.begin() + 1 + entry.governs);
+        const auto apply = [&layout, &check, governed] {
+            for (QWidget* control : governed) {
+                control->setEnabled(check.isChecked());
+                layout.labelForField(control)->setEnabled(check.isChecked());
+            }
+        };
+        connect(&check, &QCheckBox::toggled, this, apply);
+        apply();
+    }
+
     QWidget* newBox(const Entry& entry)
     {
         if (entry.source.field().type == FieldType::Date)
