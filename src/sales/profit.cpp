@@ -32,6 +32,15 @@ void deliver(Container& fendro, const Row& line, const Value& factura)
          isService ? quantity : before + line["aentregar"].decimal(), line["recno"]});
 }
 
+/// `puprod` times the quantity. The till's own lines have no `puprod`, and give their total without tax.
+Decimal amountWithoutTax(const Row& line)
+{
+    if (!line["puprod"].isEmpty())
+        return line["puprod"].decimal() * line["cantprod"].decimal();
+    // Not the total less `ivaprod`, which calculaiva() may have cleared.
+    return withoutTax(line, "totalprod");
+}
+
 void add(Sums& sums, const Row& line, bool averageCosts)
 {
     const Decimal amount = amountWithoutTax(line);
@@ -69,14 +78,6 @@ void recomputeProfit(Container& fendro, const Settings& settings, const Row& sal
 }
 
 } // namespace
-
-Decimal amountWithoutTax(const Row& line)
-{
-    if (!line["puprod"].isEmpty())
-        return line["puprod"].decimal() * line["cantprod"].decimal();
-    // Not the total less `ivaprod`, which calculaiva() may have cleared.
-    return withoutTax(line, "totalprod");
-}
 
 Decimal CostoPromedio(const Decimal& ex, const Decimal& cp, const Decimal& cant, const Decimal& cm,
                       bool lentrada)

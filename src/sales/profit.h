@@ -5,9 +5,6 @@
 /// What goods cost and a sale earns, and its tax switched on and off.
 namespace dolvex {
 
-/// `puprod` times the quantity. The till's own lines have no `puprod`, and give their total without tax.
-Decimal amountWithoutTax(const Row& line);
-
 /// The average cost after \a cant at the unit cost \a cm has come in or gone out, with \a ex in stock at the
 /// average \a cp. It is \a cm wherever the average says nothing: none before, none left, or not above 0.
 Decimal CostoPromedio(const Decimal& ex, const Decimal& cp, const Decimal& cant, const Decimal& cm,
