@@ -48,16 +48,21 @@ QAction* actionWithShortcut(const QList<QAction*>& actions, QKeyCombination key)
     return nullptr;
 }
 
+bool triggerShortcut(const QList<QAction*>& actions, QKeyCombination key)
+{
+    QAction* action = actionWithShortcut(actions, key);
+    if (action)
+        action->trigger();
+    return action != nullptr;
+}
+
 bool offerToForm(Form& form, QKeyCombination key)
 {
     if (QAbstractButton* button = buttonWithAccessKey(form, key)) {
         form.perform([&] { form.press(*button); });
         return true;
     }
-    QAction* action = actionWithShortcut(form.actions(), key);
-    if (action)
-        action->trigger();
-    return action != nullptr;
+    return triggerShortcut(form.actions(), key);
 }
 
 bool offerToMenu(QMenuBar& bar, QKeyCombination key)
@@ -71,10 +76,7 @@ bool offerToMenu(QMenuBar& bar, QKeyCombination key)
             return true;
         }
     }
-    QAction* action = actionWithShortcut(bar.actions(), key);
-    if (action)
-        action->trigger();
-    return action != nullptr;
+    return triggerShortcut(bar.actions(), key);
 }
 
 bool isKey(const QEvent& event)
