@@ -3,6 +3,7 @@
 #include "platform/reports/quick_report.h"
 #include "support/desktop_test.h"
 #include "support/printed.h"
+#include "support/sample_sales.h"
 #include "ui/printing/ticket.h"
 
 namespace dolvex {

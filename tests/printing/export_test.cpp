@@ -1,7 +1,7 @@
 #include "platform/system/files.h"
 #include "printing/export.h"
 #include "support/database.h"
-#include "support/printed.h"
+#include "support/shop.h"
 #include "support/station_test.h"
 
 #include <QJsonArray>

@@ -3,6 +3,7 @@
 #include "printing/report_files.h"
 #include "printing/report_kinds.h"
 #include "support/printed.h"
+#include "support/sample_sales.h"
 #include "support/shop.h"
 #include "support/station_test.h"
 

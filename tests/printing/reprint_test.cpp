@@ -3,6 +3,7 @@
 #include "printing/reprint.h"
 #include "support/database.h"
 #include "support/printed.h"
+#include "support/shop.h"
 #include "support/station_test.h"
 
 #include <QRegularExpression>

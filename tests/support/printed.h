@@ -1,8 +1,6 @@
 #pragma once
 
-#include "crm/web_crm.h"
 #include "platform/reports/document.h"
-#include "station/station.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +18,5 @@ std::vector<QStringList> takePrintJobs(const QString& folder);
 
 /// Whether \a text holds all the \a fragments, in their order.
 testing::AssertionResult reads(const QString& text, const QStringList& fragments);
-
-/// Connects a station as a user of the first branch.
-void connectToShop(Station& station, const crm::WebCrm& crm);
-
-/// Stores a closed sale of \a lines different articles, each 2 at 11.60 with 16 % tax, paid in cash.
-void storeSale(Container& fendro, qint64 numcot1, int lines);
 
 } // namespace dolvex

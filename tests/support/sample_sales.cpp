@@ -46,4 +46,33 @@ void addPendingSale(Container& fendro, qint64 numcot1, int lines, const Assignme
     transaction.commit();
 }
 
+void storeSale(Container& fendro, qint64 numcot1, int lines)
+{
+    Transaction transaction(fendro);
+    fendro.runScript(R"(
+        REPLACE INTO empresas (recno, nempresa, empresa, rfc) VALUES (1, 1, 'Abarrotes La Peña', 'APE010203AB4');
+        REPLACE INTO sucursal (recno, nsucursal, sucursal, calle, ciudad) VALUES (1, 1, 'Matriz', 'Juárez 8', 'Querétaro');
+        REPLACE INTO forms_pago VALUES (1, 1, 'Tarjeta'), (2, 2, 'Efectivo'))");
+    const Decimal total = 23.20_dec * lines;
+    fendro.insert("cot1", {{"numcot1", numcot1},
+                           {"fcot1", QDate(2024, 3, 15)},
+                           {"hcotiza", "10:30:00"},
+                           {"srh", "María José"},
+                           {"nsucursal", 1},
+                           {"empresa", "PUBLICO EN GENERAL"},
+                           {"subtotal", 20 * lines},
+                           {"iva", 3.20_dec * lines},
+                           {"total", total},
+                           {"lcerrada", true}});
+    for (int line = 1; line <= lines; ++line) {
+        fendro.insert("datcot1", {{"numcot1", numcot1},
+                                  {"descprod", QString("Artículo %1.").arg(line)},
+                                  {"cantprod", 2},
+                                  {"precpublico", 11.60_dec},
+                                  {"totalprod", 23.20_dec}});
+    }
+    fendro.insert("cxc", {{"numcot1", numcot1}, {"ndoc", 1}, {"importe", total}, {"formapago", 2}});
+    transaction.commit();
+}
+
 } // namespace dolvex

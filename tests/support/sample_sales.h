@@ -8,4 +8,7 @@ namespace dolvex {
 /// \a header adds to its header's fields, or overrides them.
 void addPendingSale(Container& fendro, qint64 numcot1, int lines = 2, const Assignments& header = {});
 
+/// Stores a closed sale of \a lines different articles, each 2 at 11.60 with 16 % tax, paid in cash.
+void storeSale(Container& fendro, qint64 numcot1, int lines);
+
 } // namespace dolvex

@@ -1,5 +1,9 @@
 #include "support/shop.h"
 
+#include "station/connection.h"
+
+#include <gtest/gtest.h>
+
 namespace dolvex {
 
 void openShop(Station& station)
@@ -35,6 +39,19 @@ void openShop(Station& station)
     station.settings.cfg_nturno = 1;
     station.settings.cfg_turno = "Matutino";
     station.currency = {.glb_nmoneda = 1, .glb_valor_mb = 1, .glb_desc_mb = "Pesos"};
+}
+
+void connectToShop(Station& station, const crm::WebCrm& crm)
+{
+    const crm::Account account = crm.stationAccount();
+    station.connection = {.dbUser = account.user,
+                          .dbDataBase = account.schema,
+                          .dbUID = account.password,
+                          .dbHost = "127.0.0.1",
+                          .dbPort = QString::number(account.port),
+                          .dbSuc = "1",
+                          .lconconexioninternet = true};
+    EXPECT_TRUE(AbreConexionRemota(station));
 }
 
 } // namespace dolvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "crm/web_crm.h"
 #include "station/station.h"
 
 namespace dolvex {
@@ -18,5 +19,8 @@ namespace dolvex {
 /// |  9 | ...0098  | without a price                                |
 /// | 10 | 750123   | 1.005 without tax                              |
 void openShop(Station& station);
+
+/// Connects a station to \a crm's database as a user of the first branch.
+void connectToShop(Station& station, const crm::WebCrm& crm);
 
 } // namespace dolvex

@@ -1,6 +1,7 @@
 #include "support/database.h"
 #include "support/desktop_test.h"
 #include "support/printed.h"
+#include "support/shop.h"
 #include "ui/printing/print_options.h"
 
 #include <QComboBox>

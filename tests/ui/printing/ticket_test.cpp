@@ -1,6 +1,7 @@
 #include "platform/system/files.h"
 #include "support/desktop_test.h"
 #include "support/printed.h"
+#include "support/sample_sales.h"
 #include "ui/printing/ticket.h"
 
 namespace dolvex {
