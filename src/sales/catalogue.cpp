@@ -79,6 +79,13 @@ Filter beginningWith(const QString& field, const QString& typed)
     return {QString("begins_like(%1, ?)").arg(quotedName(field)), {typed.trimmed()}};
 }
 
+Filter beginningWith(SearchedTexts& texts, const QString& typed)
+{
+    Filter filter = beginningWith(texts.field(), typed) && texts.filter();
+    filter.shortcut = texts.shortcutFor(typed.trimmed());
+    return filter;
+}
+
 Filter havingCode(const QString& code)
 {
     return {"codbarras = ? OR numparte = ?", {code.trimmed(), code.trimmed()}};

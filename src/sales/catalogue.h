@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/tables/row_reader.h"
+#include "platform/tables/searched_texts.h"
 
 /// Finding things in the catalogues. No look-up here moves a table that a form has open.
 namespace dolvex {
@@ -28,6 +28,8 @@ std::optional<Decimal> exchangeRate(Container& fendro, qint64 nmoneda);
 /// The rows whose \a field begins with \a typed, in any case. "%" stands for any run of characters and "_"
 /// for any one.
 Filter beginningWith(const QString& field, const QString& typed);
+/// The same in the field of \a texts, under their filter, and quicker to read.
+Filter beginningWith(SearchedTexts& texts, const QString& typed);
 /// The products whose bar code or part number is \a code.
 Filter havingCode(const QString& code);
 /// The products that are still sold.

@@ -2,7 +2,9 @@
 #include "sales/catalogue.h"
 #include "sales/price_lists.h"
 #include "sales/sale_header.h"
+#include "station/schemas.h"
 #include "support/shop.h"
+#include "support/sql_effort.h"
 #include "support/station_test.h"
 
 namespace dolvex {
@@ -193,6 +195,66 @@ TEST_F(Pricing, ASearchMatchesTheBeginningInAnyCase)
             ids.append(row["nprod"].text());
         EXPECT_EQ(ids.join(' '), expected) << typed;
     }
+}
+
+/// The record numbers forward, the last ones backward, and a count from the second row on.
+QString rowsOf(const RowReader& reader)
+{
+    QStringList seen;
+    const Rows rows = reader.read(Direction::Forward, nullptr, 10'000);
+    for (const Row& row : rows)
+        seen.append(QString::number(row.recno));
+    seen.append("|");
+    for (const Row& row : reader.read(Direction::Backward, nullptr, 30))
+        seen.append(QString::number(row.recno));
+    seen.append(
+        QString("| %1").arg(rows.empty() ? -1 : reader.count(Direction::Forward, &rows.front(), 400)));
+    return seen.join(' ');
+}
+
+TEST_F(Pricing, ASearchInMemoryFindsWhatTheFilterFindsAlsoAfterChanges)
+{
+    fendro.execute(R"(
+        WITH RECURSIVE n(i) AS (SELECT 11 UNION ALL SELECT i + 1 FROM n WHERE i < 6010)
+        INSERT INTO productos (nprod, descrip, lvigente)
+        SELECT i, 'Caja ' || i || iif(i % 7 = 0, ' piña', ''), i % 5 > 0 FROM n)");
+    Container otherStation(fendro.path(), fendroSchema());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"none", [] {}},
+        {"renamed here",
+         [&] { fendro.execute("UPDATE productos SET descrip = 'Caja 12 piña' WHERE nprod = 3"); }},
+        {"added elsewhere",
+         [&] {
+             otherStation.execute("INSERT INTO productos (descrip, lvigente) VALUES ('Caja 5999 piña', 1)");
+         }},
+        {"withdrawn elsewhere",
+         [&] { otherStation.execute("UPDATE productos SET lvigente = 0 WHERE nprod < 200"); }},
+        {"removed elsewhere", [&] { otherStation.execute("DELETE FROM productos WHERE nprod > 5990"); }},
+    };
+    const char* const searches[] = {"%",  "CAJA 1", "%PIÑA", "%4%9",       "CAJA 5999",
+                                    "_A", "c%12 p", "%X",    "' OR 1=1 --"};
+
+    RowReader products(fendro, "productos");
+    SearchedTexts texts(fendro, "productos", "descrip", currentProducts());
+    for (const auto& [change, make] : changes) {
+        std::vector<Filter> before;
+        for (const char* typed : searches)
+            before.push_back(beginningWith(texts, typed));
+        make();
+        for (size_t index = 0; index < std::size(searches); ++index) {
+            const QString expected =
+                rowsOf(products.filteredBy(beginningWith("descrip", searches[index]) && currentProducts()));
+            EXPECT_EQ(rowsOf(products.filteredBy(before[index])), expected)
+                << change << ": " << searches[index];
+            EXPECT_EQ(rowsOf(products.filteredBy(beginningWith(texts, searches[index]))), expected)
+                << change << ": " << searches[index];
+        }
+    }
+
+    const RowReader found = products.filteredBy(beginningWith(texts, "%5989"));
+    const SqlEffort effort(fendro);
+    EXPECT_EQ(found.read(Direction::Forward, nullptr, 23).size(), 1);
+    EXPECT_LT(effort.steps(), 1000);
 }
 
 TEST_F(Pricing, TheNarrowerChoiceTriesOneListOnly)

@@ -208,6 +208,14 @@ qint64 Container::revision() const
     return sqlite3_total_changes64(handle()) + m_rollbacks;
 }
 
+ChangeMark Container::changeMark()
+{
+    const Rows versions = query("SELECT * FROM pragma_data_version, pragma_schema_version");
+    return {.own = revision(),
+            .others = versions.front().values.at(0).integer(),
+            .schema = versions.front().values.at(1).integer()};
+}
+
 sqlite3* Container::handle() const
 {
     return m_database->getHandle();

@@ -22,6 +22,15 @@ struct ContainerOptions {
     std::chrono::milliseconds lockRetry = std::chrono::seconds(30);
 };
 
+/// Two equal marks of one container mean that nothing in it changed in between.
+struct ChangeMark {
+    qint64 own = 0;    ///< What this connection wrote or took back.
+    qint64 others = 0; ///< What other connections committed.
+    qint64 schema = 0;
+
+    bool operator==(const ChangeMark&) const = default;
+};
+
 /// New values of fields, by name.
 using Assignments = std::vector<std::pair<QString, Value>>;
 
@@ -65,6 +74,8 @@ public:
 
     /// Changes whenever this connection writes or takes a write back.
     qint64 revision() const;
+    /// Changes with every write, also another station's, and with every change of the schema.
+    ChangeMark changeMark();
 
     /// For what has no other way, such as adding an SQL function.
     sqlite3* handle() const;

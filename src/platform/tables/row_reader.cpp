@@ -18,10 +18,12 @@ Values followedBy(Values values, const Value& last)
 
 Filter Filter::operator&&(const Filter& other) const
 {
-    if (condition.isEmpty() || other.condition.isEmpty())
-        return condition.isEmpty() ? other : *this;
-    Filter both{QString("(%1) AND (%2)").arg(condition, other.condition), parameters};
-    both.parameters.insert(both.parameters.end(), other.parameters.begin(), other.parameters.end());
+    Filter both = condition.isEmpty() ? other : *this;
+    if (!condition.isEmpty() && !other.condition.isEmpty()) {
+        both.condition = QString("(%1) AND (%2)").arg(condition, other.condition);
+        both.parameters.insert(both.parameters.end(), other.parameters.begin(), other.parameters.end());
+    }
+    both.shortcut = shortcut ? shortcut : other.shortcut;
     return both;
 }
 
@@ -76,6 +78,18 @@ std::vector<Filter> RowReader::rangesBeyond(Direction direction, const Row* from
     return ranges;
 }
 
+/// Runs a statement of \a filter with its shortcut only while the container has the shortcut's mark, both
+/// before and after, so that another station's commit in between cannot hide a row.
+template <typename Run>
+auto RowReader::runWith(const Filter& filter, const Run& run) const
+{
+    const Filter plain{filter.condition, filter.parameters};
+    if (!filter.shortcut || filter.shortcut->mark != m_container->changeMark())
+        return run(plain);
+    auto result = run(Filter{filter.shortcut->condition, filter.shortcut->parameters} && plain);
+    return filter.shortcut->mark == m_container->changeMark() ? result : run(plain);
+}
+
 QString RowReader::source(const Filter& filter) const
 {
     const QString from = "FROM " + quotedName(m_definition->name);
@@ -85,9 +99,11 @@ QString RowReader::source(const Filter& filter) const
 Rows RowReader::select(const Filter& filter, Direction direction, int limit) const
 {
     const QString order = quotedNames(keyColumns(), direction == Direction::Forward ? "" : " DESC");
-    return m_container
-        ->prepared(QString("SELECT %1 %2 ORDER BY %3 LIMIT ?").arg(m_columns, source(filter), order))
-        .queryRecords(followedBy(filter.parameters, limit), m_definition->layout);
+    return runWith(filter, [&](const Filter& applied) {
+        return m_container
+            ->prepared(QString("SELECT %1 %2 ORDER BY %3 LIMIT ?").arg(m_columns, source(applied), order))
+            .queryRecords(followedBy(applied.parameters, limit), m_definition->layout);
+    });
 }
 
 Rows RowReader::read(Direction direction, const Row* from, int limit) const
@@ -104,8 +120,10 @@ int RowReader::count(Direction direction, const Row* from, int limit) const
 {
     qint64 found = 0;
     for (const Filter& range : rangesBeyond(direction, from)) {
-        const QString sql = QString("SELECT count(*) FROM (SELECT 1 %1 LIMIT ?)").arg(source(range));
-        found += m_container->scalar(sql, followedBy(range.parameters, limit - found)).integer();
+        found += runWith(range, [&](const Filter& applied) {
+            const QString sql = QString("SELECT count(*) FROM (SELECT 1 %1 LIMIT ?)").arg(source(applied));
+            return m_container->scalar(sql, followedBy(applied.parameters, limit - found)).integer();
+        });
     }
     return static_cast<int>(found);
 }
@@ -149,8 +167,10 @@ qint64 RowReader::lastRecno() const
 
 Decimal RowReader::sum(const QString& field) const
 {
-    const QString sql = QString("SELECT decimal_sum(%1) %2").arg(quotedName(field), source(m_filter));
-    return m_container->scalar(sql, m_filter.parameters).decimal();
+    return runWith(m_filter, [&](const Filter& applied) {
+        const QString sql = QString("SELECT decimal_sum(%1) %2").arg(quotedName(field), source(applied));
+        return m_container->scalar(sql, applied.parameters).decimal();
+    });
 }
 
 } // namespace dolvex

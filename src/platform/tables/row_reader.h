@@ -5,11 +5,23 @@
 
 namespace dolvex {
 
+/// A condition that lets SQLite find a filter's rows by key. While the container keeps its mark, every row
+/// that passes the filter also passes this.
+struct Shortcut {
+    QString condition;
+    Values parameters;
+    ChangeMark mark;
+};
+
 /// An SQL condition on a table's fields, with the values of its "?" marks.
 struct Filter {
     QString condition;
     Values parameters;
+    /// Joined to the condition for as long as it holds, so it changes how quickly rows are found and never
+    /// which.
+    std::shared_ptr<const Shortcut> shortcut = nullptr;
 
+    /// Keeps the shortcut of either.
     Filter operator&&(const Filter& other) const;
 };
 
@@ -54,6 +66,8 @@ private:
     std::vector<Filter> rangesBeyond(Direction direction, const Row* from) const;
     QStringList keyColumns() const;
     Value asKey(const Value& key) const;
+    template <typename Run>
+    auto runWith(const Filter& filter, const Run& run) const;
     QString source(const Filter& filter) const;
     Rows select(const Filter& filter, Direction direction, int limit) const;
 

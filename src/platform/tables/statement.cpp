@@ -157,6 +157,12 @@ Rows Statement::queryRecords(const Values& parameters, const std::shared_ptr<con
     return rows;
 }
 
+void Statement::queryTexts(const Values& parameters, const std::function<void(qint64, const char*)>& onRow)
+{
+    run(parameters,
+        [&] { onRow(m_statement->getColumn(0).getInt64(), m_statement->getColumn(1).getText()); });
+}
+
 std::shared_ptr<const Layout> Statement::layout()
 {
     if (!m_layout) {

@@ -2,6 +2,7 @@
 
 #include "base/row.h"
 
+#include <functional>
 #include <memory>
 
 namespace SQLite {
@@ -36,6 +37,9 @@ public:
     Rows query(const Values& parameters = {});
     /// For a query whose first column is the record number and whose others are \a layout.
     Rows queryRecords(const Values& parameters, const std::shared_ptr<const Layout>& layout);
+    /// For a query of a record number and one more column: hands on that column as the UTF-8 text that SQL
+    /// functions see, which is valid only during the call.
+    void queryTexts(const Values& parameters, const std::function<void(qint64, const char*)>& onRow);
 
     std::shared_ptr<const Layout> layout();
 

@@ -94,6 +94,7 @@ void LookupDialog::Init()
     kzforma0::Init();
     sAliasBusqueda = resultAlias;
     station().fendro().keepInMemory(m_lookup.table);
+    searchedTexts(m_lookup.searchFields[m_searchField - 1].field).update();
 }
 
 void LookupDialog::Activate()
@@ -105,6 +106,7 @@ void LookupDialog::Activate()
 void LookupDialog::Unload()
 {
     station().areas.close(resultAlias);
+    m_searchedTexts.clear();
     station().fendro().releaseMemory();
 }
 
@@ -118,9 +120,20 @@ void LookupDialog::search(const Filter& otherwise)
     const QString sDato = m_searchBox->text();
     const char* field = m_lookup.searchFields[m_searchField - 1].field;
     desktop().notice("Buscando registros...");
-    result().setFilter((isBlank(sDato) ? otherwise : beginningWith(field, sDato)) && m_lookup.listed);
+    result().setFilter(isBlank(sDato) ? otherwise && m_lookup.listed
+                                      : beginningWith(searchedTexts(field), sDato));
     m_grid->showFirstRows();
     desktop().clearNotice();
+}
+
+SearchedTexts& LookupDialog::searchedTexts(const char* field)
+{
+    for (SearchedTexts& texts : m_searchedTexts) {
+        if (texts.field() == field)
+            return texts;
+    }
+    return m_searchedTexts.emplace_back(result().reader().container(), m_lookup.table, field,
+                                        m_lookup.listed);
 }
 
 void LookupDialog::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/tables/searched_texts.h"
 #include "ui/framework/controls/grid.h"
 #include "ui/framework/forms/base_form.h"
 
@@ -29,7 +30,7 @@ struct Lookup {
 /// Searches a catalogue at every key, and hands back the row that was chosen.
 ///
 /// The result `cBusProd` is the catalogue under a filter and not a copy, so a search reads only as far as
-/// the first screen of rows.
+/// the first screen of rows. The searched field is also held in memory, which finds those rows by key.
 class LookupDialog : public kzforma0 {
 public:
     LookupDialog(Context& context, Lookup lookup);
@@ -64,6 +65,7 @@ private:
     void buildSearchRow();
     QLayout* newButtonRow();
     Navigation moveBy(const std::function<void(Table&)>& move);
+    SearchedTexts& searchedTexts(const char* field);
 
     const Lookup m_lookup;
     QString m_typed;
@@ -71,6 +73,8 @@ private:
     QBoxLayout* m_searchRow;
     TextBox* m_searchBox = nullptr;
     kzgrid* m_grid;
+    /// By field, while the dialog is open.
+    std::vector<SearchedTexts> m_searchedTexts;
 };
 
 } // namespace dolvex

@@ -44,6 +44,22 @@ TEST_F(PriceList, SearchesAtEveryKeyAndAddsOnlyWhatIsAccepted)
     EXPECT_EQ(storedLines(), "2 1|10 1");
 }
 
+TEST_F(PriceList, ScrollsThroughWhatChangedWhileItWasOpen)
+{
+    user.run([this] { lprods2(context); });
+    user.type("%piña");
+    EXPECT_THAT(column(1), ElementsAre("Piña gaseosa 600 ml", "Chicle de piña"));
+
+    otherStation.execute("UPDATE productos SET descrip = 'Agua de piña' WHERE nprod = 2");
+    user.press(Qt::Key_Down);
+    user.press(Qt::Key_End);
+    EXPECT_THAT(column(1), ElementsAre("Piña gaseosa 600 ml", "Agua de piña", "Chicle de piña"));
+
+    station.fendro().execute("UPDATE productos SET lvigente = 0 WHERE nprod = 1");
+    user.press(Qt::Key_Home);
+    EXPECT_THAT(column(1), ElementsAre("Agua de piña", "Chicle de piña"));
+}
+
 TEST_F(PriceList, ShowsTheStockThatTheCrmHoldsAndSurvivesItsLoss)
 {
     crm::WebCrm crm{databaseServer()};
