@@ -93,6 +93,12 @@ SaleLine afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Pro
         setQuantity(typed, typed.isSingle || typed.cantprod.isZero() ? 1 : typed.cantprod);
     if (typed.precpublico != stored.precpublico && !passesCostCheck(typed.precpublico, typed, user, prompter))
         typed.precpublico = stored.precpublico;
+    // A charge has neither a limit nor a cost check, so a negative one would be a discount that passes both.
+    if (typed.porccargo < 0) {
+        prompter.tell("El porcentaje de cargo no puede ser negativo. Un descuento se indica en \"% Desc\".",
+                      "Cargo no válido");
+        typed.porccargo = stored.porccargo;
+    }
     if (typed.porcdesc != stored.porcdesc && typed.porcdesc > 0) {
         if (!passesDiscountLimit(typed.porcdesc, user, prompter))
             return stored;

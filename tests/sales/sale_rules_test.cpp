@@ -43,6 +43,7 @@ TEST_F(SaleRules, AnEditPassesWithinTheUsersRights)
         {&SaleLine::cantprod, 0, 105},
         {&SaleLine::cantprod, -1, -105},
         {&SaleLine::porccargo, 0, 200},
+        {&SaleLine::porccargo, -50, 210, "no puede ser negativo", 1},
         {&SaleLine::porcdesc, 10, 190, nullptr, 2, 10},
         {&SaleLine::porcdesc, 12, 210, "mayor al permitido", 1, 10},
         {&SaleLine::porcdesc, 41, 210, "inferior al Costo"},
