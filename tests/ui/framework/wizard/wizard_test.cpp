@@ -2,6 +2,7 @@
 #include "platform/system/files.h"
 #include "support/desktop_test.h"
 #include "support/printed.h"
+#include "ui/framework/forms/entry_form.h"
 #include "ui/framework/wizard/wizard.h"
 
 #include <QApplication>
@@ -100,8 +101,13 @@ protected:
         return pagesOf(readFile(path)).join('\n');
     }
 
-    kzfiltrospersonalizados& wizard = show<kzfiltrospersonalizados>(
-        WizardInputs{{{"Ventas", "cot1"}, {"Productos", "productos"}}, "fendro"});
+    /// What the wizard's creator gives as the picker of existing reports; none by default.
+    std::function<void(const QString& table)> picker;
+    kzfiltrospersonalizados& wizard = show<kzfiltrospersonalizados>(WizardInputs{
+        {{"Ventas", "cot1"}, {"Productos", "productos"}}, "fendro", "repos", [this](const QString& table) {
+            if (picker)
+                picker(table);
+        }});
 };
 
 TEST_F(Wizard, FieldsMoveByButtonsDoubleClicksAndDragging)
@@ -276,6 +282,32 @@ TEST_F(Wizard, WithoutAReportNothingIsPrintedAndNoneIsOverwrittenUnasked)
     user.type("\x1b");
     push("Modificar el Reporte");
     EXPECT_NE(desktop.activeForm(), &wizard);
+}
+
+TEST_F(Wizard, AnExistingReportIsTakenFromThePickerOfTheCreator)
+{
+    QString pickedFor;
+    picker = [&](const QString& table) {
+        pickedFor = table;
+        kzforma chooser(context, "Reportes", {"repos"});
+        chooser.setObjectName("frmrepos");
+        desktop.exec(chooser);
+    };
+    choose({"Descripción"});
+    push("Continuar...");
+    push("No Filtrar");
+    push("Continuar >>");
+    EXPECT_EQ(shown<QLabel>("kzLabelReporte")->text(), "<Ninguno>");
+
+    push("Cargar un reporte existente");
+    ASSERT_EQ(desktop.activeForm()->objectName(), "frmrepos");
+    EXPECT_EQ(pickedFor.trimmed(), "productos");
+    user.run([this] { station.areas.select("repos").goTop(); });
+    user.press(Qt::CTRL | Qt::Key_K);
+    ASSERT_EQ(desktop.activeForm(), &wizard);
+    EXPECT_EQ(shown<QLabel>("kzLabelReporte")->text(), "antiguo");
+    EXPECT_EQ(shown<QLabel>("kzLabelDescripcion")->text(), "De antes");
+    EXPECT_FALSE(station.areas.find("repos")) << "the register closes with its picker";
 }
 
 } // namespace
