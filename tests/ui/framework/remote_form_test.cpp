@@ -118,6 +118,21 @@ TEST_F(RemoteForm, ClosingOnAChangedRowRecordsTheAnswer)
     EXPECT_EQ(trail().back(), "Cambió inf. y canceló antes de salir de");
 }
 
+TEST_F(RemoteForm, ARevertAndChangesKeptOnClosingAreRecorded)
+{
+    station.settings.CFG_PreguntarGuardarCambios = true;
+    user.type("alba");
+    user.press(Qt::CTRL | Qt::Key_D);
+    EXPECT_EQ(form->name->text(), "ANA");
+    user.type("zoe\t");
+    user.run([this] { desktop.dismiss(*form); });
+    EXPECT_TRUE(user.answers(SAVECHANGES_LOC, Answer::Cancel));
+    EXPECT_TRUE(user.answers("¿Desea guardar sus cambios?", Answer::Yes));
+    EXPECT_EQ(stored(), "ZOE,BETO,CELIA");
+    EXPECT_THAT(trail(), ElementsAre("Inició Proceso en", "Cambió información y cancelo en",
+                                     "Cambió inf. y guardó antes de salir de"));
+}
+
 TEST_F(RemoteForm, SendsValuesAsTheirColumnsTakeThem)
 {
     crm.run("CREATE TABLE tipos (id INT KEY, t TEXT, v VARCHAR(9), d DATE, e DATETIME, f DOUBLE, Otra INT)");
