@@ -1,6 +1,8 @@
 #include "base/number_mask.h"
 #include "printing/cheques.h"
 #include "printing/reprint.h"
+#include "station/login.h"
+#include "station/stored_account.h"
 #include "support/database.h"
 #include "support/printed.h"
 #include "support/shop.h"
@@ -155,6 +157,25 @@ TEST_F(Reprint, ReconnectsThroughTheConfiguredHost)
     EXPECT_TRUE(fetchDocument(other, "1001", "Factura"));
     EXPECT_THAT(prompter.notices,
                 testing::IsSupersetOf({"Restableciendo Conexion... ", "Conexión Establecida ...."}));
+}
+
+TEST_F(Reprint, AfterAnOfflineLoginTheStoredAccountAndTheUsersBranchServe)
+{
+    const crm::Account account = crm.stationAccount();
+    writeStoredAccount(station.fendro(), station.installation.keys,
+                       {account.user, account.schema, account.password, "127.0.0.1:8080",
+                        QString::number(account.port), "1"});
+    station.fendro().insert("rh", {{"nrh", 4},
+                                   {"nsucursal", 2},
+                                   {"usuario", "LUIS"},
+                                   {"contrasena", crypt("2002", station.installation.keys)}});
+    station.connection = {}; // as a start without internet leaves it
+    ASSERT_TRUE(logInOffline(station, "2002"));
+
+    EXPECT_TRUE(reads(document("1003"), {"B-1003"}));
+    EXPECT_EQ(station.connection.dbHost, "127.0.0.1");
+    prompter.expect("No se encontro la Factura Nº:1001");
+    EXPECT_EQ(document("1001"), "");
 }
 
 TEST_F(Reprint, ChequesPrintInEveryFormat)
