@@ -133,6 +133,26 @@ TEST_F(RemoteForm, ARevertAndChangesKeptOnClosingAreRecorded)
                                      "Cambió inf. y guardó antes de salir de"));
 }
 
+TEST_F(RemoteForm, ALostLinkIsToldOnceAndLeavesTheLocalCommit)
+{
+    crm.databaseLink().failStatement(3, crm::Fault::LinkDies); // after the table and its columns
+    user.type("zoe");
+    user.press(Qt::CTRL | Qt::Key_G);
+    EXPECT_TRUE(user.answers("Error en el envio SQL"));
+
+    user.press(Qt::CTRL | Qt::Key_S);
+    user.type("x");
+    user.press(Qt::CTRL | Qt::Key_G);
+    EXPECT_TRUE(user.answers("No se puede conectar"));
+    user.press(Qt::CTRL | Qt::Key_E);
+    EXPECT_TRUE(user.answers("Desea borrar el registro actual", Answer::Yes));
+    EXPECT_TRUE(user.answers("No se puede conectar"));
+
+    EXPECT_EQ(remote(), "7:ANA:10,8:BETO:20");
+    EXPECT_EQ(stored(), "ZOE,X,CELIA");
+    EXPECT_THAT(trail(), ElementsAre("Inició Proceso en", "Se desplazó en la forma en"));
+}
+
 TEST_F(RemoteForm, SendsValuesAsTheirColumnsTakeThem)
 {
     crm.run("CREATE TABLE tipos (id INT KEY, t TEXT, v VARCHAR(9), d DATE, e DATETIME, f DOUBLE, Otra INT)");
