@@ -118,6 +118,19 @@ TEST_F(RemoteForm, ClosingOnAChangedRowRecordsTheAnswer)
     EXPECT_EQ(trail().back(), "Cambió inf. y canceló antes de salir de");
 }
 
+TEST_F(RemoteForm, ChangesThatCannotBeStoredOnClosingAreNotRecordedAsKept)
+{
+    otherStation.execute("CREATE TRIGGER refusal BEFORE UPDATE ON cot1 BEGIN SELECT RAISE(ABORT, 'no'); END");
+    station.settings.CFG_PreguntarGuardarCambios = true;
+    user.type("alba\t");
+    user.run([this] { desktop.dismiss(*form); });
+    EXPECT_TRUE(user.answers(SAVECHANGES_LOC, Answer::Cancel));
+    EXPECT_TRUE(user.answers("¿Desea guardar sus cambios?", Answer::Yes));
+    EXPECT_TRUE(user.answers("Causa: no", Answer::Ignore));
+    EXPECT_EQ(stored(), "ANA,BETO,CELIA");
+    EXPECT_EQ(trail().back(), "Cambió inf. y canceló antes de salir de");
+}
+
 TEST_F(RemoteForm, ARevertAndChangesKeptOnClosingAreRecorded)
 {
     station.settings.CFG_PreguntarGuardarCambios = true;

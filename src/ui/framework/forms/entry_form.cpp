@@ -87,11 +87,12 @@ void kzform::Unload()
     if (leaveRow() || !datachanged())
         return;
 
-    const bool keep = desktop().confirm("¿Desea guardar sus cambios?", "Guardar o Revertir sus cambios");
+    const bool kept = desktop().confirm("¿Desea guardar sus cambios?", "Guardar o Revertir sus cambios")
+                      && desktop().guard().run([this] { table()->commit(OnConflict::Overwrite); });
     // With no form left to show it, a change that cannot be stored must not stay in the buffer.
-    if (!keep || !desktop().guard().run([this] { table()->commit(OnConflict::Overwrite); }))
+    if (!kept)
         table()->revert();
-    lastChangesSettled(keep);
+    lastChangesSettled(kept);
 }
 
 // Errors

@@ -68,7 +68,7 @@ protected:
     /// After a navigation method's skip or jump, wherever it has led.
     virtual void pointerMoved() {}
     virtual void rowCommitted() {}
-    /// The form has closed on a changed row, and the user has said whether to keep the changes.
+    /// The form has closed on a changed row, and its changes were stored or reverted.
     virtual void lastChangesSettled(bool /*kept*/) {}
     virtual void startEmptyTable() { cmdNew(); }
     virtual bool ignoresRecordOutOfRange() const { return station().run.odesdetulmo; }
