@@ -55,6 +55,17 @@ TEST_F(PrintForms, AnInvoiceIsLeafedThroughAndThenPrinted)
     EXPECT_EQ(active(), "");
 }
 
+TEST_F(PrintForms, TheModelessOptionsMakeWayForTheReprint)
+{
+    user.run([this] { tipoimp3(context); });
+    EXPECT_EQ(active(), "Opciones de Impresión");
+    user.press(Qt::ALT | Qt::Key_F);
+    EXPECT_FALSE(desktop.findWindow("form1"));
+    EXPECT_EQ(active(), "Impresion de Documentos");
+    user.press(Qt::ALT | Qt::Key_C);
+    EXPECT_EQ(active(), "");
+}
+
 TEST_F(PrintForms, AChequeIsChosenByBankAndAccount)
 {
     user.run([this] { tipoimp3(context); });
