@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTreeWidget>
 
@@ -202,6 +204,36 @@ TEST_F(Administration, ExportsTheWholeDatabaseOrOneTable)
     EXPECT_THAT(QDir(folder.path()).entryList({"*.txt"}), ElementsAre("productos.txt"));
 }
 
+TEST_F(Administration, TheExportKeepsItsFolderAgainstARefusedPick)
+{
+    startAtHome("admin");
+    const QTemporaryDir folder;
+    ASSERT_TRUE(choose("Respaldos/Importar Informacion desde Servidor"));
+    const auto pick = [this](const QString& path) {
+        user().press(Qt::ALT | Qt::Key_S);
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        user().run([&] {
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+            path.isEmpty() ? dialog->reject() : dialog->accept();
+        });
+    };
+    pick(folder.path());
+    const auto* destination = widget<QLineEdit>("exportar.destino");
+    EXPECT_EQ(destination->text(), folder.path() + '/');
+
+    const std::pair<QString, QString> refusals[] = {
+        {"", "Por favor, seleccione el subdirectorio destino."},
+        {QDir::currentPath(), "formato de dBase III"},
+    };
+    clickOption("exportar.formato", 2);
+    for (const auto& [path, message] : refusals) {
+        pick(path);
+        EXPECT_TRUE(user().answers(message)) << qPrintable(path);
+        EXPECT_EQ(destination->text(), folder.path() + '/');
+    }
+}
+
 TEST_F(Administration, MaintenanceValidatesAndPacks)
 {
     startAtHome("admin");
@@ -240,6 +272,32 @@ TEST_F(Administration, TheConsoleAndItsKeyGoByTheAccessLevel)
     ASSERT_TRUE(user().answers("el mal uso"));
     user().type("  \n");
     EXPECT_EQ(activeWindow(), "");
+}
+
+TEST_F(Administration, TheConsoleRunsAPickedProgramWholeOrNotAtAll)
+{
+    startAtHome("admin");
+    pressConsoleKey();
+    ASSERT_TRUE(user().answers("el mal uso puede inutilizar"));
+    const auto run = [this](const QString& program) {
+        const auto buttons = desktop().activeForm()->findChildren<QPushButton*>();
+        user().click(*std::ranges::find(buttons, QString("Do ..."), &QPushButton::text));
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        user().run([&] {
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(program);
+            program.isEmpty() ? dialog->reject() : dialog->accept();
+        });
+    };
+    const QString program = station().installation.home + "/ajuste.prg";
+    writeFile(program, "INSERT INTO turnos (turno) VALUES ('Noche'); SELECT nada FROM turnos");
+    run(program);
+    EXPECT_TRUE(user().answers("nada", Answer::Ignore));
+    run("");
+    writeFile(program, "INSERT INTO turnos (turno) VALUES ('Noche')");
+    run(program);
+    EXPECT_EQ(station().fendro().scalar("SELECT count(*) FROM turnos WHERE turno = 'Noche'"), 1);
+    EXPECT_EQ(activeWindow(), "Kzforma01");
 }
 
 TEST_F(Administration, ACashierHasNoConsoleAndAKeyClosesTheAboutBox)
