@@ -20,18 +20,29 @@ void endWithThisProcess()
 
 } // namespace
 
+VirtualScreen::VirtualScreen()
+{
+    // The server takes the first free display, and writes its number when it is ready.
+    m_server.setChildProcessModifier(endWithThisProcess);
+    m_server.start("Xvfb",
+                   {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
+    while (!m_server.canReadLine()) {
+        if (!m_server.waitForReadyRead())
+            throw std::runtime_error("Xvfb did not start:\n" + m_server.readAllStandardError().toStdString());
+    }
+    m_display = ':' + m_server.readLine().trimmed();
+}
+
+VirtualScreen::~VirtualScreen()
+{
+    m_server.terminate();
+    m_server.waitForFinished();
+}
+
 RealProgram::RealProgram(const QString& home)
     : m_environment(QProcessEnvironment::systemEnvironment())
 {
-    // The server takes the first free display, and writes its number when it is ready.
-    m_screen.setChildProcessModifier(endWithThisProcess);
-    m_screen.start("Xvfb",
-                   {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
-    while (!m_screen.canReadLine()) {
-        if (!m_screen.waitForReadyRead())
-            throw std::runtime_error("Xvfb did not start:\n" + m_screen.readAllStandardError().toStdString());
-    }
-    m_environment.insert("DISPLAY", ':' + m_screen.readLine().trimmed());
+    m_environment.insert("DISPLAY", m_screen.display());
     m_environment.insert("QT_QPA_PLATFORM", "xcb");
     m_environment.insert("LC_ALL", "C.UTF-8");
     m_environment.insert("DOLVEX_HOME", home);
@@ -49,8 +60,6 @@ RealProgram::RealProgram(const QString& home)
 RealProgram::~RealProgram()
 {
     kill();
-    m_screen.terminate();
-    m_screen.waitForFinished();
 }
 
 void RealProgram::install()

@@ -8,6 +8,20 @@
 
 namespace dolvex {
 
+/// An X server of its own, on the first free display, for as long as this lives.
+class VirtualScreen {
+public:
+    VirtualScreen();
+    ~VirtualScreen();
+
+    /// Such as ":3".
+    const QString& display() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
 /// The `dolvex` binary itself, on an X server of its own, with xdotool at the keyboard.
 ///
 /// Nothing here sees the screen. The program takes keys in their order however far they run ahead, so a test
@@ -42,7 +56,7 @@ private:
     QStringList windows();
     QByteArray xdotool(const QStringList& arguments);
 
-    QProcess m_screen;
+    VirtualScreen m_screen;
     QProcess m_program;
     QProcessEnvironment m_environment;
     QString m_window;

@@ -35,10 +35,32 @@ void Keyboard::queueText(const QString& text)
         queue(static_cast<Qt::Key>(character.toUpper().unicode()), character);
 }
 
+namespace {
+
+bool hasCapsLock()
+{
+    return QGuiApplication::platformName() == "xcb";
+}
+
+} // namespace
+
 void Keyboard::switchCapsLockOn()
 {
-    if (QGuiApplication::platformName() == "xcb")
-        engageCapsLock();
+    if (hasCapsLock())
+        setCapsLock(true);
+}
+
+Keyboard::CapsLockOff::CapsLockOff()
+    : m_wasOn(hasCapsLock() && isCapsLockOn())
+{
+    if (m_wasOn)
+        setCapsLock(false);
+}
+
+Keyboard::CapsLockOff::~CapsLockOff()
+{
+    if (m_wasOn)
+        setCapsLock(true);
 }
 
 } // namespace dolvex

@@ -40,6 +40,19 @@ public:
     /// Caps Lock goes on, where the window system allows it.
     static void switchCapsLockOn();
 
+    /// Keeps Caps Lock off while it lives, and then puts it back as it was. Qt's file dialogs match a typed
+    /// path by case, as the file system does, so it must be typed as it is written.
+    class CapsLockOff {
+    public:
+        CapsLockOff();
+        ~CapsLockOff();
+        CapsLockOff(const CapsLockOff&) = delete;
+        CapsLockOff& operator=(const CapsLockOff&) = delete;
+
+    private:
+        bool m_wasOn = false;
+    };
+
 signals:
     void keysQueued();
 

@@ -109,6 +109,7 @@ private:
 
     void pickFolder()
     {
+        const Keyboard::CapsLockOff typing;
         const QString picked = QFileDialog::getExistingDirectory(this, "Seleccione el subdirectorio destino",
                                                                  QDir::currentPath());
         if (!acceptsExportFolder(station(), picked, static_cast<ExportFormat>(formato)))

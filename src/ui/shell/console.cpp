@@ -73,7 +73,7 @@ private:
         QFileDialog picker(this, "Abrir Programa", QDir::currentPath(), "PRG (*.prg *.PRG)");
         picker.setFileMode(QFileDialog::ExistingFile);
         picker.setLabelText(QFileDialog::Accept, "Correr");
-        if (picker.exec() != QDialog::Accepted)
+        if (const Keyboard::CapsLockOff typing; picker.exec() != QDialog::Accepted)
             return;
         runProgram(station(), picker.selectedFiles().constFirst());
         desktop().notice("Programa ejecutado.");

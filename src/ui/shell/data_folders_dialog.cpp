@@ -75,6 +75,7 @@ private:
         box->setObjectName(row.member);
         box->setToolTip(row.tip);
         auto* picker = new kzcmdbutton(context(), {}, [this, box, &folder, text = row.pickerText] {
+            const Keyboard::CapsLockOff typing;
             box->setControlValue(QFileDialog::getExistingDirectory(&desktop().window(), text, folder));
         });
         picker->setIcon(picture("carpeta"));

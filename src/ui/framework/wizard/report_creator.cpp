@@ -261,6 +261,7 @@ QString pickReportFile(Context& context, const QString& title)
     QFileDialog picker(&context.desktop.window(), title, reportsFolder(context.station.installation),
                        "Reportes (*.frx *.FRX)");
     picker.setLabelText(QFileDialog::Accept, "Aceptar");
+    const Keyboard::CapsLockOff typing;
     return picker.exec() == QDialog::Accepted ? picker.selectedFiles().value(0) : QString();
 }
 
