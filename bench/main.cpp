@@ -13,10 +13,20 @@ class FailurePrinter final : public testing::EmptyTestEventListener {
     }
 };
 
+QtMessageHandler standardHandler = nullptr;
+
+/// The offscreen platform says at every window whose size limits change that it cannot pass them on.
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains("does not support propagateSizeHints"))
+        standardHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    standardHandler = qInstallMessageHandler(dropPlatformNotes);
     testing::InitGoogleMock(&argc, argv);
     const auto application = dolvex::newOffscreenApplication(argc, argv);
     if (argc > 1)
