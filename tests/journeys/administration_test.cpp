@@ -298,6 +298,8 @@ TEST_F(Administration, TheConsoleRunsAPickedProgramWholeOrNotAtAll)
     run(program);
     EXPECT_EQ(station().fendro().scalar("SELECT count(*) FROM turnos WHERE turno = 'Noche'"), 1);
     EXPECT_EQ(activeWindow(), "Kzforma01");
+    user().type("\n"); // on the empty command line again
+    EXPECT_EQ(activeWindow(), "");
 }
 
 TEST_F(Administration, ACashierHasNoConsoleAndAKeyClosesTheAboutBox)

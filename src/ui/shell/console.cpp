@@ -48,7 +48,7 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override
     {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && activeControl() == m_command)
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focusWidget() == m_command)
             perform([this] { execute(); });
         else
             kzforma0::keyPressEvent(event);
@@ -73,7 +73,10 @@ private:
         QFileDialog picker(this, "Abrir Programa", QDir::currentPath(), "PRG (*.prg *.PRG)");
         picker.setFileMode(QFileDialog::ExistingFile);
         picker.setLabelText(QFileDialog::Accept, "Correr");
-        if (const Keyboard::CapsLockOff typing; picker.exec() != QDialog::Accepted)
+        const Keyboard::CapsLockOff typing;
+        const bool picked = picker.exec() == QDialog::Accepted;
+        m_command->setFocus(); // where an Enter on the empty line leaves the console
+        if (!picked)
             return;
         runProgram(station(), picker.selectedFiles().constFirst());
         desktop().notice("Programa ejecutado.");
