@@ -1,5 +1,5 @@
-#include "station/connection.h"
 #include "support/database.h"
+#include "support/shop.h"
 #include "till_test.h"
 #include "ui/sales/price_list.h"
 
@@ -74,14 +74,7 @@ TEST_F(PriceList, ShowsTheStockThatTheCrmHoldsAndSurvivesItsLoss)
     press("Kzcmdbutton4");
     EXPECT_TRUE(user.answers("no cuenta con salida a Internet"));
 
-    const crm::Account account = crm.stationAccount();
-    station.connection = {.dbUser = account.user,
-                          .dbDataBase = account.schema,
-                          .dbUID = account.password,
-                          .dbHost = "127.0.0.1",
-                          .dbPort = QString::number(account.port),
-                          .lconconexioninternet = true};
-    ASSERT_TRUE(AbreConexionRemota(station));
+    connectToShop(station, crm);
     crm.unplug();
     crm.plugIn();
     askForStock();
