@@ -11,6 +11,11 @@ bool hasMixedTaxRates(Container& fendro, qint64 numcot1)
     return fendro.query("SELECT DISTINCT porciva FROM datcot1 WHERE numcot1 = ?", {numcot1}).size() > 1;
 }
 
+bool hasLines(Container& fendro, qint64 numcot1)
+{
+    return !fendro.query("SELECT 1 FROM datcot1 WHERE numcot1 = ? LIMIT 1", {numcot1}).empty();
+}
+
 void assignOrder(Station& station, Table& sales)
 {
     if (!sales.get("pedfecha").isEmpty())

@@ -30,10 +30,7 @@ void SaleForm::applyDiscount()
 
 bool SaleForm::hasLine(const QString& refusal)
 {
-    if (!station()
-             .fendro()
-             .query("SELECT 1 FROM datcot1 WHERE numcot1 = ? LIMIT 1", {sale().get("numcot1")})
-             .empty())
+    if (hasLines(station().fendro(), sale().get("numcot1").integer()))
         return true;
     desktop().tell(refusal, "Faltan Datos");
     return false;
