@@ -93,9 +93,10 @@ void updateTotals(Container& fendro, qint64 numcot1)
                                 {numcot1})
                          .front();
     const Decimal gross = sums["amounts"].decimal() + sums["ivaOnTop"].decimal();
-    const Decimal iva = sums["iva"].decimal();
+    const Decimal iva = sums["iva"].decimal().rounded(2);
     const Decimal suntuario = sums["suntuario"].decimal();
-    Values totals{(gross - iva).rounded(2), iva.rounded(2), suntuario, (gross + suntuario).rounded(2)};
+    const Decimal total = (gross + suntuario).rounded(2);
+    Values totals{total - iva - suntuario, iva, suntuario, total};
 
     const Rows stored =
         fendro.query("SELECT subtotal, iva, suntuario, total FROM cot1 WHERE numcot1 = ?", {numcot1});

@@ -23,8 +23,9 @@ Assignments currencyFields(const Currency& currency, const Settings& settings);
 /// public. None, after a message, for a customer who may not be sold to.
 Assignments customerFields(Station& station, const Value& customer);
 
-/// Makes the header's totals those of the lines. Each is rounded to the cent from its exact sum, so subtotal
-/// and tax may add up to a cent more or less than the total. Writes nothing when they are right already.
+/// Makes the header's totals those of the lines. Tax and total are each rounded to the cent from their exact
+/// sums, and the subtotal is what the total holds besides the taxes, so that the three add up on every paper.
+/// Writes nothing when they are right already.
 void updateTotals(Container& fendro, qint64 numcot1);
 
 /// From the accepted split on, only access level 1 may change the lines or the split; on the older till, from

@@ -139,7 +139,8 @@ TEST_F(Pricing, TotalsAreRoundedOnceAndHalfAwayFromZero)
     EXPECT_EQ(sale.get("total"), -1.01_dec);
     add("5");
     EXPECT_THAT((Values{sale.get("subtotal"), sale.get("iva"), sale.get("total")}),
-                ElementsAre(644.68_dec, 103.31_dec, 748));
+                ElementsAre(644.69_dec, 103.31_dec, 748))
+        << "the subtotal is what the total holds besides the tax";
 }
 
 TEST_F(Pricing, WhatCannotBePricedOrIsNoLongerSoldIsRefused)
