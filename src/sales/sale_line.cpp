@@ -21,10 +21,16 @@ Decimal taxContainedIn(const Decimal& amount, const Decimal& porciva)
     return amount * porciva / (100 + porciva);
 }
 
-/// Everybody is warned of a price below the cost, and access level 1 may then keep it.
+Decimal netOf(const Decimal& amount, const Decimal& porciva, bool lsiniva)
+{
+    return lsiniva ? amount : amount * 100 / (100 + porciva);
+}
+
+/// Everybody is warned of a price below the cost, and access level 1 may then keep it. The cost is without
+/// tax, and so is what it is held against.
 bool passesCostCheck(const Decimal& price, const SaleLine& line, const User& user, Prompter& prompter)
 {
-    if (price >= line.costo)
+    if (netOf(price, line.porciva, line.lsiniva) >= line.costo)
         return true;
     prompter.tell(
         "A T E N C I O N:  Esta indicando un precio de Venta inferior al Costo del Producto. Solo el "
@@ -134,8 +140,7 @@ bool mayChoosePrice(const User& user)
 
 Decimal withoutTax(const Row& line, const char* field)
 {
-    const Decimal amount = line[field].decimal();
-    return line["lsiniva"].logical() ? amount : amount * 100 / (100 + line["porciva"].decimal());
+    return netOf(line[field].decimal(), line["porciva"].decimal(), line["lsiniva"].logical());
 }
 
 } // namespace dolvex

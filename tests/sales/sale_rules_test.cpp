@@ -27,7 +27,7 @@ protected:
 
 TEST_F(SaleRules, AnEditPassesWithinTheUsersRights)
 {
-    SaleLine stored{.precpublico = 100, .porciva = 16, .porccargo = 5, .costo = 60};
+    SaleLine stored{.precpublico = 200, .porciva = 16, .porccargo = 5, .costo = 100};
     setQuantity(stored, 2);
     recompute(stored);
 
@@ -39,18 +39,20 @@ TEST_F(SaleRules, AnEditPassesWithinTheUsersRights)
         int level = 2;
         int maximum = 0;
     };
+    // The cost is without tax, and the prices are with it: 116 is the cost of this line.
     const Case cases[] = {
-        {&SaleLine::cantprod, 0, 105},
-        {&SaleLine::cantprod, -1, -105},
-        {&SaleLine::porccargo, 0, 200},
-        {&SaleLine::porccargo, -50, 210, "no puede ser negativo", 1},
-        {&SaleLine::porcdesc, 10, 190, nullptr, 2, 10},
-        {&SaleLine::porcdesc, 12, 210, "mayor al permitido", 1, 10},
-        {&SaleLine::porcdesc, 41, 210, "inferior al Costo"},
-        {&SaleLine::porcdesc, 41, 128, "inferior al Costo", 1},
-        {&SaleLine::precpublico, 60, 126},
-        {&SaleLine::precpublico, 50, 210, "inferior al Costo"},
-        {&SaleLine::precpublico, 50, 105, "inferior al Costo", 1},
+        {&SaleLine::cantprod, 0, 210},
+        {&SaleLine::cantprod, -1, -210},
+        {&SaleLine::porccargo, 0, 400},
+        {&SaleLine::porccargo, -50, 420, "no puede ser negativo", 1},
+        {&SaleLine::porcdesc, 10, 380, nullptr, 2, 10},
+        {&SaleLine::porcdesc, 12, 420, "mayor al permitido", 1, 10},
+        {&SaleLine::porcdesc, 42, 252},
+        {&SaleLine::porcdesc, 45, 420, "inferior al Costo"},
+        {&SaleLine::porcdesc, 45, 240, "inferior al Costo", 1},
+        {&SaleLine::precpublico, 116, 243.6_dec},
+        {&SaleLine::precpublico, 110, 420, "inferior al Costo"},
+        {&SaleLine::precpublico, 110, 231, "inferior al Costo", 1},
     };
     for (const Case& given : cases) {
         SCOPED_TRACE(&given - cases);
@@ -64,6 +66,15 @@ TEST_F(SaleRules, AnEditPassesWithinTheUsersRights)
         EXPECT_EQ(line.ivaprod, given.total - given.total / 1.16_dec);
         EXPECT_EQ(line.pendientes, line.cantprod);
     }
+
+    // On the older till the price is without tax already.
+    SaleLine older{.precpublico = 200, .porciva = 16, .costo = 100, .lsiniva = true};
+    SaleLine typed = older;
+    typed.precpublico = 110;
+    EXPECT_EQ(afterOlderEdit(older, typed, User{.sys_nivusuario = 2}, prompter).precpublico, 110);
+    typed.precpublico = 99;
+    prompter.expect("inferior al Costo");
+    EXPECT_EQ(afterOlderEdit(older, typed, User{.sys_nivusuario = 2}, prompter).precpublico, 200);
 }
 
 TEST_F(SaleRules, ASplitIsMadeOnceAndIsEditableOnlyWhileNewOrWrong)

@@ -146,6 +146,24 @@ TEST_F(LineEdits, NoWayOfLeavingACellGetsPastItsRule)
     }
 }
 
+TEST_F(LineEdits, APriceBelowCostIsWarnedOfWithoutTaxAndKeptOnlyByLevelOne)
+{
+    // The cost is without tax: at 16 % a price of 110 is 94.83, below a cost of 100.
+    otherStation.execute("UPDATE productos SET costo = 100 WHERE nprod = 1");
+    station.user.sys_lmodprecio = 1;
+    for (const auto& [level, kept] : {std::pair(2, "23.2"), std::pair(1, "110")}) {
+        SCOPED_TRACE(level);
+        station.user.sys_nivusuario = level;
+        sell({"1"});
+        clickCell(0, UnitPrice);
+        user.type("110\n");
+        EXPECT_TRUE(user.answers("inferior al Costo"));
+        EXPECT_EQ(stored("SELECT precpublico FROM datcot1 WHERE recno = (SELECT max(recno) FROM datcot1)"),
+                  kept);
+        user.press(Qt::CTRL | Qt::Key_K);
+    }
+}
+
 TEST_F(LineEdits, ThePriceMenuEntersAListPriceAndLocksTheCellAgain)
 {
     station.user.sys_lmodprecio = 2;
