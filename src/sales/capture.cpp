@@ -54,12 +54,9 @@ SaleLine pricedLine(const Row& product, const Price& price, const Decimal& facto
     SaleLine line = lineOf(product, factor, isSingle ? 1 : quantity);
     line.precpublico = withTax(price.amount * factor, porciva);
     line.porciva = porciva;
+    // An "offer" above the normal price is not one: the line is at list 1, and no later edit may raise it.
     line.porcdesc = std::max(price.porcdesc, Decimal());
     recompute(line);
-
-    // An "offer" above the normal price is recorded, but the customer pays the normal price.
-    line.porcdesc = price.porcdesc;
-    line.descto = (line.cantprod * line.precpublico).percent(line.porcdesc);
     return line;
 }
 
