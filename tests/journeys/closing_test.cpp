@@ -5,6 +5,7 @@
 #include "ui/sales/sale_form.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
 
@@ -146,6 +147,118 @@ TEST_F(Closing, ATicketThatFailsNeitherUndoesTheSaleNorHoldsUpTheNext)
     ASSERT_TRUE(user().answers("MINIREM2"));
     EXPECT_TRUE(isCapturing());
     EXPECT_EQ(remote("SELECT total, learth FROM cot1"), "23.2 1");
+}
+
+/// What a readout, a ticket or a remote row shows as an amount.
+Decimal amountIn(QString text)
+{
+    return Decimal::parse(text.remove('$').remove(',')).value_or(-1);
+}
+
+TEST_F(Closing, TheHeaderAddsUpOnTheScreenTheSplitTheTicketAndInTheCrm)
+{
+    struct Case {
+        const char* what;
+        QString product;
+        QString keys;
+        QString price; ///< Typed, with tax.
+        std::array<Decimal, 3> header;
+    };
+    const Case cases[] = {
+        {"a tie on the subtotal, 499.975",
+         "publico = 99.995, porciva = 8",
+         "7501000000029\n5\n",
+         "",
+         {499.97_dec, 40, 539.97_dec}},
+        {"a tie on the tax, 2.035",
+         "publico = 10.175, porciva = 8",
+         "7501000000029\n2.5\n",
+         "",
+         {25.43_dec, 2.04_dec, 27.47_dec}},
+        {"a tie on the total, 11.625", "", "7501000000012\n0.5\n", "23.25", {10.03_dec, 1.6_dec, 11.63_dec}},
+    };
+    station().user.sys_lmodprecio = 1;
+    openTill();
+    for (const Case& given : cases) {
+        SCOPED_TRACE(given.what);
+        const auto& [subtotal, iva, total] = given.header;
+        ASSERT_EQ(subtotal + iva, total) << "a case that does not add up";
+        if (!given.product.isEmpty())
+            station().fendro().execute("UPDATE productos SET " + given.product + " WHERE nprod = 2");
+        capture(given.keys);
+        if (!given.price.isEmpty())
+            edit(0, 4, given.price);
+
+        std::array<Decimal, 3> shown;
+        for (auto* box : desktop().activeForm()->findChildren<QLineEdit*>()) {
+            const QStringList tips{"Importe sin IVA", "Importe del IVA", "Importe Total"};
+            if (const qsizetype place = tips.indexOf(box->toolTip()); place >= 0)
+                shown[place] = amountIn(box->text());
+        }
+        EXPECT_EQ(shown, given.header) << "on the screen";
+
+        // Five by card, one by transfer, and the rest in cash, for which a thousand are handed over.
+        user().press(Qt::Key_F6);
+        ASSERT_TRUE(user().answers("formas de pago", Answer::Yes));
+        const QString cash = (total - 6).toString(2);
+        user().type("5\n" + cash + "\n1\n");
+        user().press(Qt::Key_F1);
+        user().press(Qt::Key_F9);
+        user().type("1000\n\n\n");
+        close();
+
+        const Row stored =
+            station().fendro().query("SELECT * FROM cot1 ORDER BY recno DESC LIMIT 1 OFFSET 1").at(0);
+        EXPECT_EQ(
+            (std::array{stored["subtotal"].decimal(), stored["iva"].decimal(), stored["total"].decimal()}),
+            given.header)
+            << "stored";
+        const QString ofTheSale = " WHERE numcot1 = " + stored["numcot1"].text();
+        EXPECT_EQ(local("SELECT decimal_sum(importe) FROM frm_pgo2" + ofTheSale), total.toString());
+        EXPECT_EQ(local("SELECT decimal_sum(importe) FROM cxc" + ofTheSale), total.toString());
+        const std::vector<QStringList> printed = tickets();
+        ASSERT_EQ(printed.size(), 1);
+        EXPECT_TRUE(reads(printed[0][0], {"Subtotal " + subtotal.toString(2), "IVA " + iva.toString(2),
+                                          "TOTAL $" + total.toString(2), "Tarjeta 5.00", "Efectivo " + cash,
+                                          "Recibido 1,000.00", "Cambio " + (1000 - total).toString(2),
+                                          "Transferencia 1.00"}));
+        const Row uploaded = crm.run("SELECT subtotal, iva, total, (SELECT sum(importe) FROM cxc WHERE "
+                                     "cxc.ncot1 = cot1.ncot1) FROM cot1 ORDER BY ncot1 DESC LIMIT 1")
+                                 .at(0);
+        EXPECT_EQ((std::array{amountIn(uploaded.values[0].text()), amountIn(uploaded.values[1].text()),
+                              amountIn(uploaded.values[2].text())}),
+                  given.header)
+            << "uploaded";
+        EXPECT_EQ(amountIn(uploaded.values[3].text()), total) << "the uploaded payments";
+    }
+}
+
+TEST_F(Closing, AnOfferAboveTheNormalPriceLeavesTheLineAtTheNormalPriceThroughEveryEdit)
+{
+    station().fendro().execute(
+        "UPDATE productos SET publico6 = 20.5, lactivo6 = '1', p6fini = '', p6ffin = '' WHERE nprod = 1");
+    station().user.sys_lmodprecio = 1;
+    station().user.sys_lvajust = 1;
+    openTill();
+    capture("7501000000012\n2\n");
+    const QString line = "SELECT porcdesc, descto, porccargo, cargo, totalprod FROM datcot1";
+    EXPECT_EQ(local(line), "0 0 0 0 46.4");
+
+    const std::pair<int, QString> edits[] = {
+        {3, "3"}, {6, "5"}, {6, "0"}, {5, "10"}, {5, "0"}, {4, "24"},
+    };
+    QStringList lines;
+    for (const auto& [column, typed] : edits) {
+        edit(0, column, typed);
+        lines.append(local(line));
+    }
+    EXPECT_EQ(lines, (QStringList{"0 0 0 0 69.6", "5 3.48 0 0 66.12", "0 0 0 0 69.6", "0 0 10 6.96 76.56",
+                                  "0 0 0 0 69.6", "0 0 0 0 72"}));
+    close();
+    const QString ticket = tickets().at(0).join('\n');
+    EXPECT_TRUE(reads(ticket, {"3 Pieza × 24.00 72.00", "TOTAL $72.00"}));
+    EXPECT_FALSE(ticket.contains("Descuento")) << ticket.toStdString();
+    EXPECT_FALSE(ticket.contains("ahorró")) << ticket.toStdString();
 }
 
 class OlderTill : public Closing {

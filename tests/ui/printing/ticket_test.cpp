@@ -30,7 +30,8 @@ TEST_F(Ticket, ShowsTheSaleItsPaymentsAndTheChange)
         UPDATE datcot1 SET porcdesc = 10, descto = '2.32', totalprod = '20.88' WHERE recno = 5;
         UPDATE cot1 SET subtotal = 38, iva = '6.08', total = '44.08', pago = 50, cambio = '5.92' WHERE recno = 2;
         UPDATE cxc SET importe = '14.08' WHERE recno = 2;
-        INSERT INTO cxc (numcot1, ndoc, importe, formapago) VALUES (98765432101234, 2, 30, 1))");
+        INSERT INTO cxc (numcot1, ndoc, importe, formapago) VALUES (98765432101234, 2, 30, 1);
+        INSERT INTO cfg (formap) VALUES (2))");
     print(98765432101234);
 
     EXPECT_THAT(jobs(), ElementsAre(ElementsAre(R"(Abarrotes La Peña
@@ -46,15 +47,16 @@ ARTÍCULO IMPORTE
 Artículo 1.
 2 × 11.60 23.20
 Artículo 2.
-2 × 11.60 23.20
+2 × 11.60
 Descuento 10 % -2.32
+20.88
 Subtotal 38.00
 IVA 6.08
 TOTAL $44.08
 Efectivo 14.08
-Tarjeta 30.00
 Recibido 50.00
 Cambio 5.92
+Tarjeta 30.00
 Usted ahorró $2.32
 ¡Gracias por su compra!
 Este comprobante no es una factura.)")));
