@@ -118,9 +118,12 @@ private:
     {
         if (!insert("cot1", remoteHeader(m_sale, remoteCustomer(), m_till)))
             return false;
+        // The CRM may number its sales by a trigger, when LAST_INSERT_ID() keeps an older id of this
+        // connection. The unfinished own header is the one just inserted, since all others were undone.
         m_result.ncot1 =
-            send("select ncot1 from cot1 where idtmp = ? and nrh = ? and ncot1 = LAST_INSERT_ID()",
-                 {m_result.numcot1, m_sale["nrh"]})
+            send("select ncot1 from cot1 where idtmp = ? and nrh = ? and fcot1 <=> ? and hcotiza <=> ? "
+                 "and not (learth <=> '1') order by ncot1 = LAST_INSERT_ID() desc, ncot1 desc limit 1",
+                 {m_result.numcot1, m_sale["nrh"], m_sale["fcot1"], m_sale["hcotiza"].text().trimmed()})
                 .first("ncot1")
                 .integer();
         return m_result.ncot1 != 0;

@@ -85,13 +85,36 @@ TEST_F(Upload, ASaleArrivesInTheFormsThatTheCrmExpects)
     EXPECT_EQ(remoteValue("SELECT lliquida FROM cxc ORDER BY id DESC"), "1");
 }
 
-class BrokenUpload : public Upload, public testing::WithParamInterface<const char*> {};
+/// A road of the upload, and whether the CRM numbers its sales by a trigger from a counter table, where
+/// LAST_INSERT_ID() says nothing of the header just inserted.
+using RoadAndNumbering = std::tuple<const char*, bool>;
+
+class BrokenUpload : public Upload, public testing::WithParamInterface<RoadAndNumbering> {
+protected:
+    void SetUp() override
+    {
+        if (!std::get<1>(GetParam()))
+            return;
+        crm.run("CREATE TABLE folios (ultimo INT NOT NULL)");
+        crm.run("INSERT INTO folios VALUES (5000)");
+        crm.run("ALTER TABLE cot1 MODIFY ncot1 INT NOT NULL");
+        crm.run("CREATE TRIGGER numera_cot1 BEFORE INSERT ON cot1 FOR EACH ROW BEGIN "
+                "UPDATE folios SET ultimo = ultimo + 1; SET NEW.ncot1 = (SELECT ultimo FROM folios); END");
+    }
+
+    const QString road = std::get<0>(GetParam());
+};
+
+std::string roadName(const testing::TestParamInfo<RoadAndNumbering>& info)
+{
+    return std::get<0>(info.param);
+}
 
 TEST_P(BrokenUpload, LeavesOneWholeCopyAfterTheNextRun)
 {
     int sales = 0;
     breakEveryStatement(
-        GetParam(),
+        road,
         [&] {
             addPendingSale(fendro, ++sales, 2, {{"numclien", "C-002"}});
             crm.run("DELETE FROM qqccd");
@@ -100,13 +123,18 @@ TEST_P(BrokenUpload, LeavesOneWholeCopyAfterTheNextRun)
         [&] {
             if (fendro.scalar("SELECT lcloud FROM cot1 WHERE numcot1 = ?", {sales}).logical())
                 expectWholeSales(sales);
-            runJob(installation, GetParam());
+            runJob(installation, road);
             expectWholeSales(sales);
             expectUploaded(sales);
         });
 }
 
-INSTANTIATE_TEST_SUITE_P(OnEachRoad, BrokenUpload, testing::Values("close", "timer", "menu"));
+INSTANTIATE_TEST_SUITE_P(OnEachRoad, BrokenUpload,
+                         testing::Combine(testing::Values("close", "timer", "menu"), testing::Values(false)),
+                         roadName);
+INSTANTIATE_TEST_SUITE_P(ByTrigger, BrokenUpload,
+                         testing::Combine(testing::Values("close", "timer"), testing::Values(true)),
+                         roadName);
 
 TEST_F(Upload, ARecoveryThatBreaksOffIsRecoveredFromInItsTurn)
 {
