@@ -3,6 +3,9 @@
 #include "base/runtime_error.h"
 #include "base/text.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace dolvex {
 namespace {
 
@@ -67,6 +70,31 @@ Table& WorkAreas::open(const QString& name, const QString& alias)
     if (find(alias))
         throw aliasInUse(alias);
     return m_tables.emplace_back(containerOf(name), name, alias);
+}
+
+void WorkAreas::reopenIn(const QString& alias, const QString& folder)
+{
+    Table* table = find(alias);
+    if (!table || table->definition().isCursor)
+        return;
+    const Container& present = table->reader().container();
+    const QString path = QDir(folder).filePath(QFileInfo(present.path()).fileName());
+    if (sameName(present.path(), path))
+        return;
+    const auto known = std::ranges::find_if(
+        m_containers, [&](const Attachment& attachment) { return attachment.connection.get() == &present; });
+    auto target = std::ranges::find_if(
+        m_containers, [&](const Attachment& attachment) { return sameName(attachment.path, path); });
+    // Found by its path alone, the container never stands in for the attached one of its name.
+    if (target == m_containers.end())
+        target = m_containers.insert(m_containers.end(), {path, path, known->schema, known->options});
+
+    const QString name = table->definition().name;
+    const bool selected = m_selected == table;
+    close(alias);
+    Table& reopened = m_tables.emplace_back(target->opened(), name, alias);
+    if (selected)
+        m_selected = &reopened;
 }
 
 Container& WorkAreas::containerOf(const QString& name)

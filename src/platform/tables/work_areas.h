@@ -24,6 +24,9 @@ public:
     Table& onlyRow(const QString& alias);
     /// Opens \a name once more, with a position of its own. Throws when the alias is taken.
     Table& open(const QString& name, const QString& alias);
+    /// Opens the table of \a alias again from the container of the same file name in \a folder, with the
+    /// same schema. The other tables stay where they are. An alias that is not open is passed over.
+    void reopenIn(const QString& alias, const QString& folder);
     /// Null when no table of that alias is open.
     Table* find(const QString& alias);
 

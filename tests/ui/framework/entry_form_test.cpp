@@ -85,6 +85,13 @@ TEST_F(EntryForm, NavigationAnswersWithItsCodes)
     EXPECT_EQ(stored(), "ANA,BETO,CELIA") << "a new row that was never touched is dropped";
 }
 
+TEST_F(EntryForm, GoingToTheTopFromTheFirstRowLeavesTheFormAsItIs)
+{
+    otherStation.execute("UPDATE cot1 SET empresa = 'ANITA' WHERE empresa = 'ANA'");
+    user.run([&] { EXPECT_EQ(form.cmdGoTop(), FILE_CANCEL); });
+    EXPECT_EQ(shown(), "ANA");
+}
+
 TEST_F(EntryForm, LeavingAChangedRowAsksWhereTheStationIsSetTo)
 {
     station.settings.CFG_PreguntarGuardarCambios = true;
@@ -312,10 +319,14 @@ TEST_F(Forms, EditModeLocksTheControlsThatAreNotLeftOut)
 TEST_F(Forms, CanBePointedAtAnotherDataFolder)
 {
     auto& form = show<SalesForm<kzform>>();
+    const Table& another = station.areas.use("datcot1"); // another form's
     const FreshInstallation elsewhere;
     station.folders.DATA_FULLPATH = elsewhere.load().dataFolder();
     form.setdataenv();
     EXPECT_TRUE(station.areas.current().eof() && station.areas.current().isBuffered());
+    EXPECT_EQ(station.areas.current().alias(), "cot1");
+    EXPECT_EQ(station.areas.find("datcot1"), &another);
+    EXPECT_EQ(another.reader().container().path(), station.fendro().path());
     station.areas.closeAll();
 }
 

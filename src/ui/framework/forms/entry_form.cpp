@@ -202,8 +202,8 @@ void kzform::setdataenv()
 {
     if (station().folders.DATA_FULLPATH.isEmpty())
         return;
-    station().attachContainers();
-    openTables();
+    for (const QString& alias : tables())
+        station().areas.reopenIn(alias, station().folders.DATA_FULLPATH);
     bufferTables();
 }
 

@@ -39,7 +39,7 @@ public:
     bool Release() override;
 
     void waitmode(bool busy);
-    /// Opens the form's tables again, in the containers of DATA_FULLPATH.
+    /// Opens the form's own tables again, in the containers of DATA_FULLPATH; other forms keep theirs.
     void setdataenv();
     /// As setallprop(), but labels and the like that lie directly in the container get the opposite state.
     void restoreallprop(QWidget* container = nullptr);

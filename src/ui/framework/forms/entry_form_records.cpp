@@ -93,6 +93,7 @@ bool kzform::cmdDelete()
     if (rows.eof())
         return true;
 
+    const qint64 removed = rows.recno();
     const bool deleted = perform([&rows] {
         rows.remove();
         rows.commit();
@@ -103,6 +104,8 @@ bool kzform::cmdDelete()
     }
 
     rows.skip();
+    if (!rows.eof() && rows.recno() == removed)
+        return false;
     if (rows.eof())
         rows.skip(-1);
     refreshform();
@@ -123,11 +126,14 @@ Navigation kzform::step(Direction direction)
     if (!table() || !leaveRow())
         return FILE_CANCEL;
 
+    const qint64 before = table()->recno();
     table()->skip(forward ? 1 : -1);
     pointerMoved();
     const bool ranOut = isAtEnd();
     if (ranOut && forward)
         table()->skip(-1);
+    if (!ranOut && table()->recno() == before)
+        return FILE_CANCEL;
     refreshform(); // at an end too: the row that was shown may have been deleted by another station
     return ranOut ? atEnd : FILE_OK;
 }
@@ -149,9 +155,9 @@ Navigation kzform::cmdGoTop()
     const qint64 before = table()->recno();
     table()->goTop();
     pointerMoved();
-    refreshform();
     if (table()->recno() == before)
         return FILE_CANCEL;
+    refreshform();
     return table()->eof() ? FILE_EOF : FILE_BOF;
 }
 
