@@ -59,7 +59,12 @@ TEST_F(Explorer, ComparesWithTheFieldsAsTheyAreWrittenOut)
         EXPECT_TRUE(rowContains(sale, word, false)) << word;
     for (const char* word : {"GH1", "1234.56", "987"})
         EXPECT_FALSE(rowContains(sale, word, false)) << word;
-    EXPECT_EQ(whereFound(sale, "1235"), "Dato encontrado en el registro actual: 1235");
+    EXPECT_EQ(whereFound(sale, "1235", Match::First), "Dato encontrado en el registro actual: 1235");
+
+    const QString longText = QString(160, 'x') + "FIN";
+    const Row longOne{row.layout, {longText, "", 0, QDate(), 0, false}};
+    EXPECT_EQ(whereFound(longOne, "FIN", Match::First), "Dato encontrado en el registro actual: FIN");
+    EXPECT_EQ(whereFound(longOne, "FIN", Match::Next), "Dato encontrado: " + longText.left(155));
 }
 
 TEST_F(Explorer, OnlyAnEscDuringTheScanStopsIt)

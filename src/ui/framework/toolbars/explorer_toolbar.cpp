@@ -138,6 +138,7 @@ void ExplorerToolBar::findNext(BaseForm& form)
         return findFirst(form);
     if (!keeper().lEncontrado)
         return context().desktop.tell("No hay registros que coincidan.", caption);
+    form.cmdMoveRecno(); // the row may have changed since the guard of the table's choice
     scan(*table, Start::NextRow);
     showResult(form);
 }
@@ -176,7 +177,7 @@ void ExplorerToolBar::scan(Table& table, Start start)
     keeper().lEncontrado = (isFirst ? table.locate(stops) : table.locateNext(stops)) && !cancelled;
 
     if (keeper().lEncontrado)
-        return desktop.notice(whereFound(table.row(), word));
+        return desktop.notice(whereFound(table.row(), word, isFirst ? Match::First : Match::Next));
     desktop.clearNotice();
     table.tryGo(before);
     desktop.tell(isFirst ? "No se encontraron registros que contengan: " + word

@@ -26,16 +26,21 @@ bool rowContains(const Row& row, const QString& word, bool withMemos)
     return text.toUpper().contains(word);
 }
 
-QString whereFound(const Row& row, const QString& word)
+QString whereFound(const Row& row, const QString& word, Match match)
 {
     constexpr int longestShown = 155;
     for (size_t index = 0; index < row.values.size(); ++index) {
         const Value& value = row.values[index];
-        if (!value.holds<QString>() || !value.text().toUpper().contains(word))
+        if (!value.holds<QString>())
             continue;
-        if (row.layout->fields()[index].type == FieldType::Memo)
+        const bool memo = row.layout->fields()[index].type == FieldType::Memo;
+        const QString shown = value.text().trimmed().left(longestShown);
+        const QString& looked = memo || match == Match::Next ? value.text() : shown;
+        if (!looked.toUpper().contains(word))
+            continue;
+        if (memo)
             return "En campo memo se encontró : " + word;
-        return "Dato encontrado: " + value.text().trimmed().left(longestShown);
+        return "Dato encontrado: " + shown;
     }
     return "Dato encontrado en el registro actual: " + word;
 }

@@ -9,6 +9,9 @@ namespace dolvex {
 /// width, numbers as ten places without decimals, dates as yyyy.mm.dd, and memos only on request.
 bool rowContains(const Row& row, const QString& word, bool withMemos);
 
-QString whereFound(const Row& row, const QString& word);
+enum class Match { First, Next };
+
+/// A first match names a text field only where the word is within the part of it that the notice shows.
+QString whereFound(const Row& row, const QString& word, Match match);
 
 } // namespace dolvex
