@@ -58,12 +58,23 @@ TEST_F(Skins, CtrlMWorksOnlyWhileTheToolbarHasItsButton)
     EXPECT_TRUE(remote.editmode);
 }
 
-TEST_F(Skins, EditToolbarsPressTheirKeys)
+TEST_F(Skins, EditToolbarsPressTheirKeysWhereNoFormWasActive)
 {
-    user.click(findMember(hold<kztoolbaredit>(context.otoolbaredit), "cmdcut"));
-    EXPECT_EQ(form.name->text(), "");
-    user.click(findMember(hold<kztoolbareditweb>(context.otoolbaredit), "Image1"));
-    EXPECT_EQ(form.name->text(), "ANA");
+    user.run([&] { form.Release(); });
+    ToolBar* spare = nullptr;
+    auto& older = hold<kztoolbaredit>(spare);
+    auto& web = hold<kztoolbareditweb>(context.otoolbaredit);
+    auto& again = show<SalesForm<kzform>>();
+    user.click(findMember(older, "cmdcut"));
+    EXPECT_EQ(again.name->text(), "");
+    user.click(findMember(web, "Image1"));
+    EXPECT_EQ(again.name->text(), "ANA");
+
+    auto& late = hold<kztoolbareditweb>(context.otoolbaredit);
+    late.Refresh();
+    EXPECT_FALSE(findMember(late, "Image1")->isEnabled());
+    web.Refresh();
+    EXPECT_FALSE(findMember(web, "cmdCopy")->isEnabled());
 }
 
 TEST_F(Skins, ExplorersNameTheTableAndTheOlderOneSharesItsSearch)

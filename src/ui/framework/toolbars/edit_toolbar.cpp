@@ -1,5 +1,7 @@
 #include "ui/framework/toolbars/edit_toolbar.h"
 
+#include "ui/framework/form_utilities.h"
+
 namespace dolvex {
 namespace {
 
@@ -34,6 +36,14 @@ EditToolBar::EditToolBar(Context& context, Skin skin)
         addButton(naming.member, command.picture, naming.tip,
                   [&context, &command] { context.desktop.keyboard().queue(Qt::CTRL | command.letter); });
     }
+    Refresh();
+}
+
+void EditToolBar::Refresh()
+{
+    for (const EditCommand& command : commands)
+        setButtonEnabled(hasCommandButtons() ? command.button.member : command.image.member,
+                         !FormIsObject(context().desktop));
 }
 
 } // namespace dolvex
