@@ -70,6 +70,8 @@ TEST_F(LookUps, APopupListSearchesByBurstsOfKeys)
     EXPECT_TRUE(list.isHidden());
 
     user.press(Qt::ALT | Qt::Key_Down);
+    user.type("\x1b");
+    EXPECT_TRUE(list.isVisible() && list.view().hasFocus()) << "Esc is a list's own key";
     user.type("\t");
     EXPECT_TRUE(list.isHidden());
 }

@@ -111,7 +111,8 @@ bool kzpopuplist::eventFilter(QObject* watched, QEvent* event)
 bool kzpopuplist::takeListKey(const QKeyEvent& key)
 {
     const int code = key.text().isEmpty() ? 0 : key.text().front().unicode();
-    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape)
+    // Other keys, Esc among them, are the list's own; Enter, Tab and a click still take the user out.
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
         pop();
     else if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'z'))
         m_context.desktop.perform(*this, [this, code] { search(code); });
