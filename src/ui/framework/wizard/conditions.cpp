@@ -99,7 +99,9 @@ QueryCondition automaticCondition(const Row& cells)
         const Value& cell = cells[field.name];
         if (cell.isEmpty() || !QString("CNDT").contains(typeLetter(field)))
             continue;
-        const Value value = field.type == FieldType::DateTime ? cell.date() : cell;
+        const Value value = field.type == FieldType::DateTime    ? Value(cell.date())
+                            : field.type == FieldType::Character ? Value(cell.text().trimmed())
+                                                                 : cell;
         append(whole, " and ", comparison(field, "=", value, {}));
     }
     return whole;

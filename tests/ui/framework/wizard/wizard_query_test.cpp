@@ -103,7 +103,7 @@ TEST_F(WizardStatements, WhatRunsMeansWhatIsShown)
     EXPECT_EQ(query.sQry, "");
 }
 
-TEST_F(WizardStatements, TheAutomaticFilterTakesAnyTextExactly)
+TEST_F(WizardStatements, TheAutomaticFilterTakesAnyTextExactlyButTrimmed)
 {
     query.startAutomatic({"Nombre", "Saldo", "Activo"});
     EXPECT_THAT(query.distinctValues("saldo"), ElementsAre("9", "12.5", "100"));
@@ -112,7 +112,7 @@ TEST_F(WizardStatements, TheAutomaticFilterTakesAnyTextExactly)
     query.filterByCells();
     EXPECT_EQ(balancesIn(cMainCursor), "100");
 
-    cells.replace({{"nombre", "ANA"}, {"saldo", 12.5_dec}});
+    cells.replace({{"nombre", "  ANA "}, {"saldo", 12.5_dec}});
     query.filterByCells();
     EXPECT_EQ(query.sCondicion, R"(NOMBRE="ANA" and SALDO=12.5 and !deleted())");
     EXPECT_EQ(balancesIn(cMainCursor), "12.5");
