@@ -70,6 +70,9 @@ bool kzfiltrospersonalizados::takeChosenFields()
         return false;
     desktop().notice("Espere un momento, se estan procesando los campos a filtrar...");
     query.aCamposQryAvanzado = m_fields->chosen();
+    removeGrid(*m_conditionsHolder);
+    if (Table* conditions = station().areas.find(query.sTmpAlias2))
+        conditions->goTop();
     return true;
 }
 

@@ -181,6 +181,24 @@ TEST_F(Wizard, ConditionsLeadToANewReportOfTheRowsThatMeetThem)
     EXPECT_THAT(desktop.menus().bar().actions(), IsEmpty());
 }
 
+TEST_F(Wizard, ConditionsStartAgainFromTheFirstOne)
+{
+    choose({"Descripción", "Costo"});
+    push("Continuar...");
+    push("Filtrar registros por Criterio");
+    push("Nueva");
+    push("Nueva");
+    const Table& conditions = station.areas.use(wizard.query.sTmpAlias2);
+    for (const char* choice : {"Filtrar registros por Criterio", "No Filtrar"}) {
+        ASSERT_EQ(conditions.recno(), 3);
+        push("<< Regresar");
+        push("Continuar...");
+        push(choice);
+        EXPECT_EQ(conditions.recno(), 1) << choice;
+        station.areas.use(wizard.query.sTmpAlias2).goBottom();
+    }
+}
+
 TEST_F(Wizard, ChosenValuesLeadToANewReportOfTheRowsThatHaveThem)
 {
     user.run([this] { wizard.findChild<QWidget*>("cmdFA")->show(); });
