@@ -21,8 +21,13 @@ Station::Station(Installation installation, Prompter& prompter, const Clock& clo
 
 void Station::attachContainers(const ContainerOptions& options)
 {
-    areas.attach("fendro", resolvePath(folders.DATA_FULLPATH, "fendro.DBC"), fendroSchema(), options);
+    attachFendro(folders.DATA_FULLPATH, options);
     areas.attach("auxiliar", resolvePath(folders.DATA_FULLPATH, "auxiliar.DBC"), auxiliarSchema(), options);
+}
+
+void Station::attachFendro(const QString& folder, const ContainerOptions& options)
+{
+    areas.attach("fendro", resolvePath(folder, "fendro.DBC"), fendroSchema(), options);
 }
 
 } // namespace dolvex

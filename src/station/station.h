@@ -17,6 +17,8 @@ struct Station {
 
     /// Points `fendro` and `auxiliar` at DATA_FULLPATH, and closes what was open of them.
     void attachContainers(const ContainerOptions& options = {});
+    /// Points `fendro` alone at the container in \a folder.
+    void attachFendro(const QString& folder, const ContainerOptions& options = {});
     Container& fendro() { return areas.container("fendro"); }
 
     const Installation installation;

@@ -1,4 +1,5 @@
 #include "platform/system/files.h"
+#include "station/folders.h"
 #include "station/schemas.h"
 #include "support/journey_test.h"
 #include "ui/desktop/form.h"
@@ -259,6 +260,24 @@ TEST_F(StartUp, AContainerThatHasMovedIsAskedForOnce)
     EXPECT_EQ(activeWindow(), "KzFrmPassword");
     EXPECT_EQ(station().folders.DATA_LOCALPATH, home.path());
     EXPECT_EQ(station().folders.DATA_FULLPATH, moved);
+}
+
+TEST_F(StartUp, TheLocalRouteOpensTheContainerWhereItWasFound)
+{
+    const QString local = home.filePath("local");
+    ASSERT_TRUE(QDir().mkpath(local));
+    start();
+    ASSERT_EQ(activeWindow(), "KzFrmPassword");
+    Folders& folders = station().folders;
+    folders.DATA_LOCALPATH = folders.DATA_FULLPATH = local;
+    folders.DATA_RutaActiva = "LOCAL";
+    saveFolders(station());
+
+    start();
+    EXPECT_EQ(activeWindow(), "KzFrmPassword");
+    EXPECT_EQ(station().folders.DATA_FULLPATH, local);
+    EXPECT_EQ(station().fendro().path(), resolvePath(installation.dataFolder(), "fendro.DBC"));
+    EXPECT_FALSE(fileExists(local + "/fendro.DBC"));
 }
 
 TEST_F(StartUp, NoPasswordIsKeptInTheClear)

@@ -54,7 +54,10 @@ void openContainer(Context& context)
 {
     Station& station = context.station;
     station.attachContainers();
-    if (!holdsContainer(station.folders.data_remotepath, "fendro"))
+    // Where the container was found it is opened, whatever the route of the other files.
+    if (holdsContainer(station.folders.data_remotepath, "fendro"))
+        station.attachFendro(station.folders.data_remotepath);
+    else
         conecta(context, "fendro", "SHARED");
     station.fendro();
     SetPath(station);
