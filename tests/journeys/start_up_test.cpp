@@ -161,6 +161,10 @@ TEST_F(StartUp, OfflineTheFifthWrongPasswordOrTheAutomaticExitEndsTheRun)
     for (int wrong = 0; wrong < 5; ++wrong) {
         user().type("x\n");
         ASSERT_TRUE(user().answers("la clave no es la correcta"));
+        if (wrong < 4) {
+            EXPECT_EQ(desktop().activeForm()->cursor().shape(), Qt::BlankCursor)
+                << "a pause after each check";
+        }
     }
     EXPECT_TRUE(user().hasProgramEnded());
 

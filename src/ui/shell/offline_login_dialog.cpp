@@ -28,7 +28,7 @@ public:
             control->installEventFilter(this);
 
         m_pause.setSingleShot(true);
-        m_pause.callOnTimeout([this] { desktop().defer(*body(), [this] { Release(); }); });
+        m_pause.callOnTimeout([this] { desktop().defer(*body(), [this] { endPause(); }); });
     }
 
     bool validado = false;
@@ -40,9 +40,15 @@ private:
             return BannerDialog::eventFilter(watched, event);
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool isEnter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (m_pause.isActive())
-            desktop().defer(*body(), [this] { Release(); });
-        else if (watched == m_password && (isEnter || key == Qt::Key_Tab))
+        if (m_pause.isActive()) {
+            m_pause.stop();
+            if (validado) {
+                desktop().defer(*body(), [this] { endPause(); });
+                return true;
+            }
+            unsetCursor();
+        }
+        if (watched == m_password && (isEnter || key == Qt::Key_Tab))
             m_accept->click();
         else if (watched == m_user && isEnter)
             perform([this] { validapassword(); });
@@ -51,15 +57,24 @@ private:
         return true;
     }
 
-    /// The user's name stays in sight for a moment, or until the next key.
+    /// The outcome stays in sight for a moment, or until the next key. A key that ends the pause after a
+    /// refusal goes on to its box, since the user may already be typing the password again.
     void accept()
     {
         validapassword();
+        if (station().run.lSalir)
+            return;
+        setCursor(Qt::BlankCursor);
+        m_pause.start(std::chrono::seconds(1));
+    }
+
+    void endPause()
+    {
+        unsetCursor();
         if (!validado)
             return;
         SetMainCaption(context());
-        setCursor(Qt::BlankCursor);
-        m_pause.start(std::chrono::seconds(1));
+        Release();
     }
 
     void validapassword()
