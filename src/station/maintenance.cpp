@@ -1,5 +1,6 @@
 #include "station/maintenance.h"
 
+#include "library/file_utilities.h"
 #include "platform/system/files.h"
 #include "platform/tables/transaction.h"
 #include "station/schemas.h"
@@ -111,6 +112,15 @@ void runProgram(Station& station, const QString& path)
         console.runScript(script);
     }
     transaction.commit();
+}
+
+QString programNamedAfter(const Station& station, const QString& picked)
+{
+    const QString name = FileName(picked).chopped(std::min<qsizetype>(4, FileName(picked).size())) + ".prg";
+    const std::optional<QString> found = station.searchPath.find(name);
+    if (!found)
+        throw RuntimeError(ErrorNumber::FileMissing, QString("No existe el programa \"%1\".").arg(name));
+    return *found;
 }
 
 } // namespace dolvex

@@ -20,5 +20,8 @@ struct CommandResult {
 CommandResult runCommand(Station& station, const QString& sql);
 /// Runs the statements of a file, all of them or none.
 void runProgram(Station& station, const QString& path);
+/// The program of the picked file's name, as it is found in the working folder or on the search path,
+/// which need not be the picked file itself. Throws when there is none.
+QString programNamedAfter(const Station& station, const QString& picked);
 
 } // namespace dolvex

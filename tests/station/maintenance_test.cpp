@@ -55,5 +55,16 @@ TEST_F(Maintenance, AProgramRunsWholeOrNotAtAll)
     EXPECT_EQ(station.fendro().scalar("SELECT count(*) FROM turnos"), 2);
 }
 
+TEST_F(Maintenance, APickedProgramIsTheOneOfItsNameOnTheSearchPath)
+{
+    const QTemporaryDir elsewhere;
+    writeFile(station.installation.home + "/ajuste.prg", "SELECT 1");
+    writeFile(elsewhere.filePath("ajuste.prg"), "SELECT 2");
+    station.searchPath.folders = {station.installation.home};
+    EXPECT_EQ(QFileInfo(programNamedAfter(station, elsewhere.filePath("AJUSTE.PRG"))).absolutePath(),
+              QFileInfo(station.installation.home).absoluteFilePath());
+    EXPECT_FAILS(programNamedAfter(station, elsewhere.filePath("otro.prg")), ErrorNumber::FileMissing);
+}
+
 } // namespace
 } // namespace dolvex

@@ -78,7 +78,7 @@ private:
         m_command->setFocus(); // where an Enter on the empty line leaves the console
         if (!picked)
             return;
-        runProgram(station(), picker.selectedFiles().constFirst());
+        runProgram(station(), programNamedAfter(station(), picker.selectedFiles().constFirst()));
         desktop().notice("Programa ejecutado.");
     }
 
