@@ -202,8 +202,7 @@ bool SaleForm::cmdNew()
 
 void SaleForm::startSale()
 {
-    if (!save()) // the user has been told, and it must not hold up the next customer
-        sale().revert();
+    keepHeaderEdits();
 
     Table& sales = sale();
     sales.append(newSale(station(), GetRandomNIP(sales, "numcot1", station().random), m_till));
@@ -211,6 +210,17 @@ void SaleForm::startSale()
     pages().setCurrentIndex(0);
     Refresh();
     Activate();
+}
+
+/// The next customer is never held up, and what was typed into the sale before is stored all the same: a
+/// box whose value cannot be taken loses only that value. Only a header that cannot be stored at all, of
+/// which the user has been told, loses its changes.
+void SaleForm::keepHeaderEdits()
+{
+    const bool flushed = writebuffer();
+    if (flushed ? save() : !sale().hasChanges() || perform([this] { sale().commit(); }))
+        return;
+    sale().revert();
 }
 
 bool SaleForm::mayNavigate()

@@ -55,6 +55,7 @@ private:
     /// Selects `cot1` for a record command; false when the form is only for looking.
     bool mayNavigate();
     void startSale();
+    void keepHeaderEdits();
     void settleEdits();
     /// Puts the first page in front, with every edit stored. False when there is no sale to act on.
     bool showSale();

@@ -1,4 +1,5 @@
 #include "till_test.h"
+#include "ui/framework/controls/text_box.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -192,6 +193,21 @@ TEST_F(SaleScreen, KeyAndNotesAreTypedBesideTheFormAndFollowItsSale)
     press(notes);
     user.run([this] { desktop.findWindow("frmCotiza")->requestClose(); });
     EXPECT_THAT(desktop.forms(), IsEmpty());
+}
+
+TEST_F(SaleScreen, ANewSaleKeepsTheChangesOfTheLastOneThoughABoxCannotBeLeft)
+{
+    sell({});
+    user.run([this] { station.areas.use("cot1").set("notas", "Sin bolsa"); }); // as a dialog leaves it
+    QDate date;
+    auto* box = new TextBox(context, ControlSource(date));
+    box->setParent(widget("frmCotiza.Pageframe1.Page1"));
+    box->show();
+    user.click(box);
+    user.type("2024.13.45");
+    user.press(Qt::CTRL | Qt::Key_N);
+    user.type("\x1b");
+    EXPECT_EQ(stored("SELECT notas FROM cot1"), "Sin bolsa|");
 }
 
 TEST_F(SaleScreen, TheListShowsStatesAndFindsAndOrdersSales)
