@@ -72,7 +72,8 @@ private:
     void print();
     bool confirmCustomerChange();
     void lookUpCustomer();
-    void takeCustomer(const Value& nCveCliente);
+    /// False when the customer's sales are restricted, and the sale keeps the customer it had.
+    bool takeCustomer(const Value& nCveCliente);
     void takeCash();
     /// Says so when the sale names no customer.
     bool namesCustomer();

@@ -30,9 +30,10 @@ SalePage::Actions SaleForm::pageActions()
         station().settings.cfg_change ? lookUpCustomer() : showDialog(m_customerKey, asicli);
     };
     const auto takeCustomerKey = [this](const QString& key) {
-        if (!sale().eof() && confirmCustomerChange())
-            takeCustomer(key);
+        const bool refused = !sale().eof() && confirmCustomerChange() && !takeCustomer(key);
         Refresh();
+        if (refused) // the key of a customer who may not buy is not left in sight
+            m_page->clearCustomerKey();
     };
     const auto paymentLeft = [this] {
         computeChange(sale());
@@ -139,13 +140,14 @@ void SaleForm::lookUpCustomer()
         takeCustomer(clientes(context()).value_or(0));
 }
 
-void SaleForm::takeCustomer(const Value& nCveCliente)
+bool SaleForm::takeCustomer(const Value& nCveCliente)
 {
     if (nCveCliente.isEmpty())
-        return;
+        return true;
     const Assignments customer = customerFields(station(), nCveCliente);
     sale().replace(customer);
     save();
+    return !customer.empty();
 }
 
 // Payment

@@ -92,6 +92,12 @@ void SalePage::refreshCustomerKey()
         m_customerKeyBox->setControlValue(m_context.station.areas.use("cot1").get("numclien"));
 }
 
+void SalePage::clearCustomerKey()
+{
+    if (m_customerKeyBox)
+        m_customerKeyBox->setControlValue(QString());
+}
+
 void SalePage::applyLock()
 {
     Table& sale = m_context.station.areas.use("cot1");

@@ -50,6 +50,7 @@ public:
     /// Brings the sale's totals up to date first.
     void Refresh() override;
     void refreshCustomerKey();
+    void clearCustomerKey();
     /// Disables what the user may not do to the current sale.
     void applyLock();
 

@@ -164,6 +164,8 @@ TEST_F(SaleScreen, TheCustomerComesFromTheLookupOrAKeyAndSetsThePrices)
 
     typeKey("c-003", Answer::Yes);
     EXPECT_TRUE(user.answers("El cliente:Taquería El Güero tiene rstringidas"));
+    EXPECT_EQ(withTip("Teclee el Nº")->text(), "");
+    EXPECT_EQ(stored(taken), "2 C-002 García Hermanos");
     typeKey("nadie", Answer::No);
     EXPECT_EQ(stored(taken), "2 C-002 García Hermanos");
     EXPECT_EQ(withTip("Teclee el Nº")->text(), "C-002");
