@@ -36,6 +36,7 @@ LookupDialog::LookupDialog(Context& context, Lookup lookup)
     m_grid = new kzgridcxc(context, resultAlias, std::move(columns));
     m_grid->setRowHeight(22);
     m_grid->highlightCurrentRow();
+    captionColumns(true);
 
     kzlabel* instructions = newCaption(m_lookup.instructions);
     instructions->setWordWrap(true);
@@ -122,8 +123,15 @@ void LookupDialog::search(const Filter& otherwise)
     desktop().notice("Buscando registros...");
     result().setFilter(isBlank(sDato) ? otherwise && m_lookup.listed
                                       : beginningWith(searchedTexts(field), sDato));
+    captionColumns(isBlank(sDato) && otherwise.condition == nothing().condition);
     m_grid->showFirstRows();
     desktop().clearNotice();
+}
+
+void LookupDialog::captionColumns(bool listsNothing)
+{
+    for (const auto& [column, header] : m_lookup.emptyListHeaders)
+        m_grid->setColumnHeader(column, listsNothing ? header : m_lookup.columns.at(column).header);
 }
 
 SearchedTexts& LookupDialog::searchedTexts(const char* field)

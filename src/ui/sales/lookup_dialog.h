@@ -25,6 +25,8 @@ struct Lookup {
     std::function<QColor(const Row&)> background;
     int cancellingColumns; ///< In so many columns from the left, Enter leaves without a choice.
     const char* instructions;
+    /// Captions of columns that read otherwise while the list shows nothing, by column.
+    std::vector<std::pair<int, QString>> emptyListHeaders = {};
 };
 
 /// Searches a catalogue at every key, and hands back the row that was chosen.
@@ -66,6 +68,7 @@ private:
     QLayout* newButtonRow();
     Navigation moveBy(const std::function<void(Table&)>& move);
     SearchedTexts& searchedTexts(const char* field);
+    void captionColumns(bool listsNothing);
 
     const Lookup m_lookup;
     QString m_typed;

@@ -52,9 +52,9 @@ Lookup productLookup(Station& station)
     };
     if (station.settings.cfg_sustancia) {
         lookup.searchFields.push_back({"Sustancia Activa", "sustancia"});
-        lookup.columns.insert(
-            lookup.columns.begin() + 2,
-            {.field = "sustancia", .header = "Sust.Activa", .width = 14, .stretches = true});
+        lookup.columns.insert(lookup.columns.begin() + 2,
+                              {.field = "sustancia", .header = "Sus.Activa", .width = 14, .stretches = true});
+        lookup.emptyListHeaders.emplace_back(2, "Sust.Activa");
     }
     return lookup;
 }

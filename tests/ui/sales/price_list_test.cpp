@@ -65,8 +65,9 @@ TEST_F(PriceList, ShowsTheStockThatTheCrmHoldsAndSurvivesItsLoss)
     crm::WebCrm crm{databaseServer()};
     station.settings.cfg_sustancia = true;
     user.run([this] { lprods2(context); });
+    EXPECT_EQ(view().model()->headerData(2, Qt::Horizontal), "Sust.Activa") << "while nothing is listed";
     user.type("piñ");
-    EXPECT_EQ(view().model()->headerData(2, Qt::Horizontal), "Sust.Activa");
+    EXPECT_EQ(view().model()->headerData(2, Qt::Horizontal), "Sus.Activa");
     const auto askForStock = [this] {
         press("Kzcmdbutton4");
         ASSERT_TRUE(user.answers("del producto Piña gaseosa 600 ml ?", Answer::Yes));

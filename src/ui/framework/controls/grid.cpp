@@ -156,6 +156,12 @@ void kzgrid::setColumnLook(int column, const QString& header, int pixels)
     m_view->horizontalHeader()->viewport()->update();
 }
 
+void kzgrid::setColumnHeader(int column, const QString& header)
+{
+    m_page.columns().at(column).header = header;
+    m_view->horizontalHeader()->viewport()->update();
+}
+
 void kzgrid::setColumnControl(int column, CellMaker maker, CellsShown shown)
 {
     if (!m_cells)

@@ -39,6 +39,7 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     void setRowHeight(int pixels);
     void setColumnLook(int column, const QString& header, int pixels);
+    void setColumnHeader(int column, const QString& header);
     GridView& view() const { return *m_view; }
 
     /// From the next refresh on, the column is edited in controls of \a maker and no longer by typing.
