@@ -116,7 +116,11 @@ void SaleForm::takeItem(const Item& item)
     });
     if (!line)
         return;
-    m_page->grid().lines().go(*line);
+    // The grid stops at the product's first line: that is where an earlier one of the same is found.
+    Table& lines = m_page->grid().lines();
+    lines.go(*line);
+    const Values added{lines.get("numcot1"), lines.get("claveprod")};
+    lines.locate([&added](const Row& row) { return Values{row["numcot1"], row["claveprod"]} == added; });
     Refresh();
 }
 

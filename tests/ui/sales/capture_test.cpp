@@ -29,10 +29,11 @@ TEST_F(Capture, ScansInOneBurstAllBecomeStoredLinesOfANewSale)
     user.press(Qt::ALT | Qt::Key_Q);
     user.press(Qt::Key_Return); // a deletion is not the default answer
     EXPECT_EQ(storedLines(), "1 2|3 1|1 0.5");
-    user.press(Qt::ALT | Qt::Key_Q); // the line added last, not the first of its product
+    EXPECT_EQ(view().currentIndex().row(), 0) << "an addition stops at the first line of its product";
+    user.press(Qt::ALT | Qt::Key_Q);
     EXPECT_TRUE(user.answers("1-Piña gaseosa 600 ml", Answer::Yes));
-    EXPECT_EQ(storedLines(), "1 2|3 1");
-    EXPECT_EQ(stored("SELECT total FROM cot1"), "139.2");
+    EXPECT_EQ(storedLines(), "3 1|1 0.5");
+    EXPECT_EQ(stored("SELECT total FROM cot1"), "104.4");
 }
 
 TEST_F(Capture, NothingButANumberPassesForAQuantity)
