@@ -299,6 +299,16 @@ TEST_F(OlderTill, KeepsItsLinesWithoutTaxAndByItsOwnRules)
     EXPECT_EQ(activeWindow(), "");
 }
 
+TEST_F(OlderTill, ARefusedCurrencyLeavesTheNewSaleWaiting)
+{
+    station().settings.cfg_preguntarxmoneda = true;
+    user().press(Qt::Key_F2);
+    ASSERT_EQ(desktop().activeForm()->windowTitle(), "Selección de Moneda");
+    user().type("\x1b");
+    EXPECT_FALSE(isCapturing());
+    EXPECT_EQ(local("SELECT nmoneda FROM cot1 ORDER BY recno DESC LIMIT 1"), "0");
+}
+
 TEST_F(OlderTill, ASaleArrivesOnceAndWithTheSameAmountsByEitherRoad)
 {
     station().settings.cfg_imprime2 = true;

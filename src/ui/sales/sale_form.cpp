@@ -86,7 +86,8 @@ void SaleForm::Init()
         return sale().goBottom();
 
     sale().goEnd(); // so that no earlier sale is shown, and totalled, on the way
-    startSale();
+    if (!startSale())
+        return;
     if (m_opening.sCveProd) {
         desktop().notice("Procesando...");
         takeItem({*m_opening.sCveProd});
@@ -194,13 +195,12 @@ bool SaleForm::cmdNew()
 {
     if (!mayNavigate())
         return false;
-    startSale();
-    if (m_till == Till::Current || fixCurrency())
+    if (startSale())
         queueCodeEntry();
     return true;
 }
 
-void SaleForm::startSale()
+bool SaleForm::startSale()
 {
     keepHeaderEdits();
 
@@ -209,7 +209,11 @@ void SaleForm::startSale()
     sales.commit();
     pages().setCurrentIndex(0);
     Refresh();
+    // The older till fixes the currency before there is a line, and a refusal leaves the sale waiting.
+    if (m_till == Till::Older && !fixCurrency())
+        return false;
     Activate();
+    return true;
 }
 
 /// The next customer is never held up, and what was typed into the sale before is stored all the same: a

@@ -54,7 +54,8 @@ private:
     void openOnSale(qint64 numcot1);
     /// Selects `cot1` for a record command; false when the form is only for looking.
     bool mayNavigate();
-    void startSale();
+    /// False when the older till's currency dialog was refused: the new sale then waits, without a capture.
+    bool startSale();
     void keepHeaderEdits();
     void settleEdits();
     /// Puts the first page in front, with every edit stored. False when there is no sale to act on.
