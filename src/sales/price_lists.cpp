@@ -81,17 +81,22 @@ Price choosePrice(const Row& product, const Settings& settings, int customerList
     return {};
 }
 
-std::optional<Price> ayuda(const Row& curprods, int npreciocliente, qint64 cfg_precioprefe,
-                           const Decimal& nconversion, QDate fechaactual)
+void ayuda(const Row& curprods, int npreciocliente, qint64 cfg_precioprefe, const Decimal& nconversion,
+           QDate fechaactual, NarrowerChoice& chosen)
 {
     const qint64 list = npreciocliente != 0 ? npreciocliente : cfg_precioprefe;
+    if (list <= 0)
+        return;
+    chosen.npordescuentop = 0;
     if (!isUsable(list, curprods))
-        return std::nullopt;
+        return;
     Price price = priceIn(static_cast<int>(list), curprods, fechaactual);
     if (list == offerList && !price.oferta)
         price = priceIn(normalList, curprods, fechaactual);
-    price.amount = price.amount * nconversion;
-    return price;
+    chosen.nelprecio = price.amount * nconversion;
+    chosen.npordescuentop = price.porcdesc;
+    chosen.loferta = chosen.loferta || price.oferta;
+    chosen.lbuscarop = false;
 }
 
 Decimal withTax(const Decimal& amount, const Decimal& porciva)

@@ -19,10 +19,18 @@ struct Price {
 /// counts only on a station whose cashiers choose the customer.
 Price choosePrice(const Row& product, const Settings& settings, int customerList, QDate today);
 
+/// The variables of the routine that makes the narrower choice, which writes only those that it says.
+struct NarrowerChoice {
+    Decimal nelprecio;      ///< Multiplied by the conversion.
+    bool loferta = false;   ///< Set when the offer applies, and never cleared.
+    Decimal npordescuentop; ///< 0 once a list is chosen, whether it has a price or not.
+    bool lbuscarop = true;  ///< Cleared when a price was chosen.
+};
+
 /// A narrower choice, from the customer's list or else the preferred one and from no other. An offer outside
-/// its window is the price of list 1. The amount is multiplied by \a nconversion; nothing when there is none.
-std::optional<Price> ayuda(const Row& curprods, int npreciocliente, qint64 cfg_precioprefe,
-                           const Decimal& nconversion, QDate fechaactual);
+/// its window is the price of list 1. Without a list nothing is touched.
+void ayuda(const Row& curprods, int npreciocliente, qint64 cfg_precioprefe, const Decimal& nconversion,
+           QDate fechaactual, NarrowerChoice& chosen);
 
 Decimal withTax(const Decimal& amount, const Decimal& porciva);
 

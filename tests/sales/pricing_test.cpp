@@ -260,27 +260,28 @@ TEST_F(Pricing, ASearchInMemoryFindsWhatTheFilterFindsAlsoAfterChanges)
 
 TEST_F(Pricing, TheNarrowerChoiceTriesOneListOnly)
 {
+    constexpr const char* outside = "p6fini = '2020-01-01', p6ffin = '2020-01-31'";
     const struct {
         const char* changes;
         int customerList;
         int preferredList;
-        const char* price; ///< Amount, discount and offer mark.
+        bool offerBefore;
+        const char* written; ///< Price, discount, offer mark and whether to search on.
     } cases[] = {
-        {"", 2, 4, "180 0 0"},
-        {"", 0, 7, "220 0 0"},
-        {"", 3, 1, "none"},
-        {"", 0, 0, "none"},
-        {"", 6, 1, "200 20 1"},
-        {"p6fini = '2020-01-01', p6ffin = '2020-01-31'", 6, 2, "200 0 0"},
-        {"publico = 0", 6, 2, "0 0 0"},
+        {"", 2, 4, false, "180 0 0 0"},     {"", 0, 7, false, "220 0 0 0"},
+        {"", 3, 1, false, "9 0 0 1"}, // a list without a price
+        {"", 0, 0, true, "9 7 1 1"},  // no list at all
+        {"", 6, 1, false, "200 20 1 0"},    {outside, 6, 2, false, "200 0 0 0"},
+        {outside, 6, 2, true, "200 0 1 0"}, {"publico = 0", 6, 2, false, "0 0 0 0"},
     };
-    for (const auto& [changes, customerList, preferredList, price] : cases) {
-        const std::optional<Price> chosen =
-            ayuda(product(changes), customerList, preferredList, 2, clock.today());
-        EXPECT_EQ(chosen ? chosen->amount.toString() + ' ' + chosen->porcdesc.toString()
-                               + (chosen->oferta ? " 1" : " 0")
-                         : "none",
-                  price)
+    for (const auto& [changes, customerList, preferredList, offerBefore, written] : cases) {
+        NarrowerChoice chosen{.nelprecio = 9, .loferta = offerBefore, .npordescuentop = 7};
+        ayuda(product(changes), customerList, preferredList, 2, clock.today(), chosen);
+        EXPECT_EQ(QString("%1 %2 %3 %4")
+                      .arg(chosen.nelprecio.toString(), chosen.npordescuentop.toString())
+                      .arg(chosen.loferta)
+                      .arg(chosen.lbuscarop),
+                  written)
             << changes << ", list " << customerList;
     }
 }
