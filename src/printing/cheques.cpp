@@ -75,7 +75,8 @@ QStringList accountsOf(Container& fendro, const QString& banco)
 {
     return firstColumn(fendro.query(R"(
         SELECT cuenta FROM bancuenta
-        WHERE ?1 <> '' AND trim(cuenta) <> '' AND nbanco IN (SELECT nbanco FROM bancos WHERE instr(banco, ?1) = 1)
+        WHERE ?1 <> '' AND trim(cuenta) <> '' AND nbanco IN (
+            SELECT nbanco FROM bancos WHERE substr(rtrim(banco), 1, length(?1)) = substr(?1, 1, length(rtrim(banco))))
         ORDER BY recno)",
                                     {banco.trimmed()}));
 }

@@ -20,7 +20,8 @@ QStringList chequeFormats();
 /// without a message.
 void refreshBanks(Station& station);
 QStringList bankNames(Container& fendro);
-/// The accounts of every bank whose name begins with \a banco; none for an empty text.
+/// The accounts of every bank whose name and \a banco agree over the length of the shorter, so that a name
+/// typed out too far still finds its bank; none for an empty text.
 QStringList accountsOf(Container& fendro, const QString& banco);
 
 /// Fetches a cheque from the web CRM's bank movements and lays it out. Answers nothing after telling the user

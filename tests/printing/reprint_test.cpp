@@ -214,7 +214,8 @@ TEST_F(Reprint, BanksAreRefreshedEachOnItsOwnResult)
 
     EXPECT_THAT(bankNames(fendro), ElementsAre("Banco del Bajío Norte", "Banco del Bajío"));
     EXPECT_THAT(accountsOf(fendro, "Banco del Bajío "), ElementsAre("0012345678", "0012345699", "770-4410"));
-    EXPECT_THAT(accountsOf(fendro, "Banco del Bajío N"), ElementsAre("0012345678", "0012345699"));
+    EXPECT_THAT(accountsOf(fendro, "Banco del Bajío N"), ElementsAre("0012345678", "0012345699", "770-4410"));
+    EXPECT_THAT(accountsOf(fendro, "Banco del Bajío Sur"), ElementsAre("770-4410"));
     EXPECT_THAT(accountsOf(fendro, "Bajío"), IsEmpty());
     EXPECT_THAT(accountsOf(fendro, " "), IsEmpty());
 }
