@@ -76,6 +76,7 @@ TEST_F(Administration, TheChooserDesignsDeletesAndPicks)
     clickNode("Resumen");
     user().click(widget("frmrepos.cmdModifica"));
     ASSERT_EQ(activeWindow(), "frmDesigner");
+    EXPECT_FALSE(station().areas.find("cResQry")) << "the summary is not run to design it";
     user().press(Qt::CTRL | Qt::Key_F4);
 
     clickNode("Pagos");

@@ -240,12 +240,8 @@ private:
         const Row report = catalogue().row();
         if (!mayOpenReport(station(), report))
             return;
-        const QString name = report["reporte"].text().trimmed();
-        if (name.startsWith(summaryReport)) {
-            summariseSales(station(), m_parameters.fRepDel, m_parameters.fRepAl);
-            desktop().clearNotice();
-        }
-        designReport(desktop(), station(), name, {.variables = m_parameters.variables(station().user)});
+        designReport(desktop(), station(), report["reporte"].text().trimmed(),
+                     {.variables = m_parameters.variables(station().user)});
     }
 
     QString m_pickedTable;
