@@ -51,25 +51,8 @@ void pointAt(ReportDefinition& definition, const QString& table)
             object.content.prepend(prefix);
     }
     definition.driving = {.table = table, .database = "..\\datos\\fendro.DBC"};
-}
-
-void addHeading(ReportDefinition& definition)
-{
-    const double lineHeight = definition.size * 0.5;
-    const double width = definition.page.size().width() - 2 * definition.page.margin;
+    // The header texts are at hand for whoever designs the report further.
     definition.related = {{.table = "encabeza", .database = "..\\datos\\auxiliar.DBC"}};
-    Band& band = definition.band("title");
-    band.when = "encabeza.titulo <> ''";
-    for (const QString field : {"titulo", "subtitulo"}) {
-        definition.objects.push_back({.band = band.name,
-                                      .name = field,
-                                      .kind = ObjectKind::Field,
-                                      .content = "encabeza." + field,
-                                      .frame = {0, band.height, width, 0},
-                                      .align = Alignment::Center});
-        band.height += lineHeight;
-    }
-    band.height += lineHeight;
 }
 
 class ReportCreator final : public kzforma {
@@ -222,7 +205,6 @@ private:
         // `indices` also offers the tags of tables whose names only begin alike.
         definition.index = IsTag(source, sNvoRepIndice) ? sNvoRepIndice : QString();
         pointAt(definition, sNvoRepTabla);
-        addHeading(definition);
         saveDefinition(definition);
     }
 

@@ -1,5 +1,6 @@
 #include "platform/reports/definition_file.h"
 #include "platform/system/files.h"
+#include "printing/report_files.h"
 #include "support/desktop_test.h"
 #include "support/printed.h"
 #include "ui/framework/forms/entry_form.h"
@@ -172,8 +173,10 @@ TEST_F(Wizard, ConditionsLeadToANewReportOfTheRowsThatMeetThem)
     EXPECT_THAT(station.fendro().query("SELECT * FROM repos")[1].values,
                 ElementsAre(2, "Lista 'de' hoy", "PRODUCTOS", "o'neil 100%"));
     const QString page = print();
-    EXPECT_TRUE(reads(page, {"Abarrotes Lupita", "Descripción Costo", "QUESO 70.0000", "LECHE 18.5000"}));
-    EXPECT_FALSE(page.contains("JABON"));
+    EXPECT_TRUE(reads(page, {"Descripción Costo", "QUESO 70.0000", "LECHE 18.5000"}));
+    EXPECT_FALSE(page.contains("JABON") || page.contains("Abarrotes Lupita"))
+        << "a quick report has no title";
+    EXPECT_EQ(readFile(findReport(station, "o'neil 100%").value()).count("\"encabeza\""), 1);
 
     push("Terminar");
     EXPECT_FALSE(station.areas.find(wizard.query.sTmpAlias2));
