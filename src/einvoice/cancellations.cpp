@@ -41,21 +41,22 @@ QString cancel(const Cancellation& cancellation, Edition& edition)
     if (cancellation.mapi2l)
         query.emplace_back("mapi2l", cancellation.mapi2l);
     const Reply reply = request(edition.station, Endpoint::Plain, query);
-    if (!reply.body.isEmpty() && !reply.body.contains(':'))
+    Prompter& prompter = edition.station.prompter;
+    if (reply.body.isEmpty()) {
+        prompter.tell(requestFailed, crmCaption);
+        return {};
+    }
+    if (!reply.body.contains(':'))
         return {};
 
-    Prompter& prompter = edition.station.prompter;
+    // The flag follows the server's last word, an empty one included.
     const QString answer = reply.value(1);
-    if (answer.isEmpty()) {
-        prompter.tell(requestFailed, crmCaption);
-    } else if (answer != "1") {
-        // The flag stays: the server also refuses a document that is cancelled already.
-        prompter.tell(cancellation.says.refused, invoicingCaption);
-    } else {
-        if (cancellation.flag)
-            row.set(cancellation.flag, true);
-        prompter.tell(cancellation.says.cancelled + folio + " se ha cancelado.", invoicingCaption);
-    }
+    const bool cancelled = answer == "1";
+    if (cancellation.flag)
+        row.set(cancellation.flag, cancelled);
+    prompter.tell(cancelled ? cancellation.says.cancelled + folio + " se ha cancelado."
+                            : cancellation.says.refused,
+                  invoicingCaption);
     return answer;
 }
 

@@ -30,7 +30,7 @@ TEST_F(Cancelling, EachKindIsCancelledByItsFolioAndStaysSoWhenAskedAgain)
         EXPECT_EQ(lastRequest(), QString("/tulmo/api.php?sn8xd1=1&") + query);
         prompter.expect(QString(name).section(" Nº", 0, 0) + " no se cancelo");
         EXPECT_EQ(cancel(edition), "0");
-        EXPECT_EQ(local(table).get(flag), true);
+        EXPECT_EQ(local(table).get(flag), false);
     }
 
     local("notacred").revert();
@@ -52,13 +52,19 @@ TEST_F(Cancelling, NothingIsFlaggedWithoutTheServersYes)
     sale.set("lfea", true);
     EXPECT_EQ(CANCELAFACTURA(edition), "") << "the company is not known, and the server says no more";
     online.connection.idempresa = crm.companyId();
-    for (const char* reply : {"", "<b>Aviso</b>:1,", "cancelado:,"}) {
+    for (const char* reply : {"", "<b>Aviso</b>:1,"}) {
         crm.documents().replaceNextReply(reply);
         prompter.expect("petición de conexión con DROVIK");
         EXPECT_EQ(CANCELAFACTURA(edition), "");
     }
     EXPECT_EQ(lastRequest(), "/tulmo/api.php?sn8xd1=1&jsi12l=A%201%26mapi2l%3D2");
     EXPECT_EQ(sale.get("faccancel"), false);
+
+    sale.set("faccancel", true);
+    crm.documents().replaceNextReply("cancelado:,");
+    prompter.expect("La factura no se cancelo");
+    EXPECT_EQ(CANCELAFACTURA(edition), "");
+    EXPECT_EQ(sale.get("faccancel"), false) << "an empty answer is no yes";
 
     facturaelectronica(edition);
     station.settings = online.settings;
