@@ -79,6 +79,11 @@ QString RegistraNota(Edition& edition, const QString& snumcot1, const QString& s
         return {};
     }
 
+    // The issuer takes the note on which the table stands, and with one row in the buffer that move commits
+    // the caller's row. It is done first, so that a conflict there stops before a note or a number is spent.
+    Table& notes = edition.areas.use("notacred");
+    notes.commit();
+
     const QDateTime now = station.clock.now();
     const QString nc = TomaConsec(station.fendro(), "notacred");
     const Assignments own{{"nc", nc},
@@ -88,8 +93,6 @@ QString RegistraNota(Edition& edition, const QString& snumcot1, const QString& s
                           {"numdev", snumdev.trimmed()},
                           {"devno", devno}};
 
-    Table& notes = edition.areas.use("notacred");
-    notes.commit(); // a conflict in the row that is about to be left must not come after the note is made
     Container& container = notes.reader().container();
     Transaction transaction(container);
     const qint64 recno = container.insert("notacred", own + totals(items) + fromSale(sale, sistema));

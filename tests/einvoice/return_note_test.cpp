@@ -65,6 +65,19 @@ TEST_F(ReturnNote, HoldsThatReturnAloneAddsUpToItsLinesAndCanBeIssued)
     EXPECT_EQ(remoteCount("notacred JOIN datnotacred USING (nc) WHERE idtmp = 2 AND total = 324.8"), 2);
 }
 
+TEST_F(ReturnNote, StopsAtAConflictInTheCallersNoteBeforeSpendingANumber)
+{
+    RegistraNota(edition, "000015", "D1", "001");
+    Table& notes = local("notacred");
+    notes.set("subtotal", 1);
+    Container other(station.installation.dataFolder() + "/edicion.DBC", editionSchema());
+    other.execute("UPDATE notacred SET subtotal = 2 WHERE nc = '000000001'");
+    EXPECT_FAILS(RegistraNota(edition, "000015", "D1", "001"), ErrorNumber::UpdateConflict);
+    notes.revert();
+    EXPECT_EQ(RegistraNota(edition, "000015", "D1", "001"), "000000002");
+    EXPECT_EQ(note("nc"), Values{"000000002"}) << "the issuer finds the new note";
+}
+
 TEST_F(ReturnNote, IsNeverEmpty)
 {
     EXPECT_EQ(RegistraNota(edition, "00001", "D1", "001"), "");
