@@ -83,16 +83,20 @@ void WorkAreas::reopenIn(const QString& alias, const QString& folder)
         return;
     const auto known = std::ranges::find_if(
         m_containers, [&](const Attachment& attachment) { return attachment.connection.get() == &present; });
+    if (known == m_containers.end())
+        return;
     auto target = std::ranges::find_if(
         m_containers, [&](const Attachment& attachment) { return sameName(attachment.path, path); });
     // Found by its path alone, the container never stands in for the attached one of its name.
     if (target == m_containers.end())
         target = m_containers.insert(m_containers.end(), {path, path, known->schema, known->options});
 
+    // Opened first, so that a folder without the container leaves the table where it was.
+    Container& container = target->opened();
     const QString name = table->definition().name;
     const bool selected = m_selected == table;
     close(alias);
-    Table& reopened = m_tables.emplace_back(target->opened(), name, alias);
+    Table& reopened = m_tables.emplace_back(container, name, alias);
     if (selected)
         m_selected = &reopened;
 }

@@ -320,6 +320,11 @@ TEST_F(Forms, CanBePointedAtAnotherDataFolder)
 {
     auto& form = show<SalesForm<kzform>>();
     const Table& another = station.areas.use("datcot1"); // another form's
+    const QTemporaryDir empty;
+    station.folders.DATA_FULLPATH = empty.path();
+    EXPECT_THROW(form.setdataenv(), RuntimeError);
+    EXPECT_EQ(station.areas.current().reader().container().path(), station.fendro().path());
+
     const FreshInstallation elsewhere;
     station.folders.DATA_FULLPATH = elsewhere.load().dataFolder();
     form.setdataenv();
