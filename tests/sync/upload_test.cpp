@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(OnEachRoad, BrokenUpload,
                          testing::Combine(testing::Values("close", "timer", "menu"), testing::Values(false)),
                          roadName);
 INSTANTIATE_TEST_SUITE_P(ByTrigger, BrokenUpload,
-                         testing::Combine(testing::Values("close", "timer"), testing::Values(true)),
+                         testing::Combine(testing::Values("close", "timer", "menu"), testing::Values(true)),
                          roadName);
 
 TEST_F(Upload, ARecoveryThatBreaksOffIsRecoveredFromInItsTurn)
