@@ -18,6 +18,10 @@ bool actualizafrmpago(Station& station, qint64 nVenta, const Decimal& ntotal);
 /// is new, and again when it no longer fits the total. That of a closed sale never changes.
 bool prepareSplit(Station& station, qint64 numcot1, const Decimal& total);
 
+/// What the cash, the default payment form, is to cover of \a total: all of it without a split, and else
+/// what the other forms of the split leave. The change is what was received less this.
+Decimal cashShare(Station& station, qint64 numcot1, const Decimal& total);
+
 /// Why the split cannot be accepted for \a total; nothing when it can.
 std::optional<QString> splitObjection(Container& fendro, qint64 numcot1, const Decimal& total);
 

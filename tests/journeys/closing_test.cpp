@@ -67,15 +67,16 @@ TEST_F(Closing, ASaleIsPaidUploadedAndPrintedAndTheNextStarts)
     user().type("50\n\n\n");
     close();
 
+    // The card pays 10.00, so the 50.00 in cash are held against the 36.40 left.
     EXPECT_TRUE(isCapturing());
     EXPECT_EQ(local("SELECT total, pago, cambio, lcerrada, lcloud, ncot1 FROM cot1 WHERE recno > 1"),
-              "46.4 50 3.6 1 1 1|0 0 0 0 0 0");
+              "46.4 50 13.6 1 1 1|0 0 0 0 0 0");
     EXPECT_EQ(remote("SELECT total, learth FROM cot1"), "46.4 1");
     EXPECT_EQ(remote("SELECT ndoc, formapago, importe FROM cxc"), "1 1 10|2 2 36.4");
     const std::vector<QStringList> printed = tickets();
     ASSERT_EQ(printed.size(), 1);
-    EXPECT_TRUE(
-        reads(printed[0][0], {"Refresco de piña", "46.40", "Tarjeta", "10.00", "Efectivo", "36.40", "3.60"}));
+    EXPECT_TRUE(reads(printed[0][0], {"Refresco de piña", "46.40", "Tarjeta", "10.00", "Efectivo", "36.40",
+                                      "Recibido 50.00", "Cambio 13.60"}));
 
     capture("");
     user().press(Qt::CTRL | Qt::Key_A);
@@ -83,6 +84,20 @@ TEST_F(Closing, ASaleIsPaidUploadedAndPrintedAndTheNextStarts)
     EXPECT_EQ(tickets().size(), 1) << "the button repeats the ticket";
     EXPECT_EQ(local("SELECT count(*) FROM cxc"), "2");
     EXPECT_EQ(remote("SELECT count(*) FROM cot1"), "1");
+}
+
+TEST_F(Closing, TheChangeFollowsASplitMadeAfterTheCashWasTaken)
+{
+    openTill();
+    capture("7501000000012\n2\n");
+    user().press(Qt::Key_F9);
+    user().type("50\n\n\n");
+    EXPECT_EQ(local("SELECT cambio FROM cot1 WHERE recno = 2"), "3.6");
+    user().press(Qt::Key_F6);
+    ASSERT_TRUE(user().answers("formas de pago", Answer::Yes));
+    user().type("10\n36.40\n");
+    user().press(Qt::Key_F1);
+    EXPECT_EQ(local("SELECT pago, cambio FROM cot1 WHERE recno = 2"), "50 13.6");
 }
 
 TEST_F(Closing, ASaleThatIsNotCompleteStaysOpenAndUnchanged)
@@ -220,7 +235,7 @@ TEST_F(Closing, TheHeaderAddsUpOnTheScreenTheSplitTheTicketAndInTheCrm)
         ASSERT_EQ(printed.size(), 1);
         EXPECT_TRUE(reads(printed[0][0], {"Subtotal " + subtotal.toString(2), "IVA " + iva.toString(2),
                                           "TOTAL $" + total.toString(2), "Tarjeta 5.00", "Efectivo " + cash,
-                                          "Recibido 1,000.00", "Cambio " + (1000 - total).toString(2),
+                                          "Recibido 1,000.00", "Cambio " + (1000 - (total - 6)).toString(2),
                                           "Transferencia 1.00"}));
         const Row uploaded = crm.run("SELECT subtotal, iva, total, (SELECT sum(importe) FROM cxc WHERE "
                                      "cxc.ncot1 = cot1.ncot1) FROM cot1 ORDER BY ncot1 DESC LIMIT 1")

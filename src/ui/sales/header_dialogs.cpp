@@ -1,5 +1,6 @@
 #include "ui/sales/header_dialogs.h"
 
+#include "sales/split.h"
 #include "ui/framework/controls/edit_box.h"
 #include "ui/sales/sale_dialog.h"
 #include "ui/sales/till_controls.h"
@@ -77,7 +78,7 @@ private:
 
     void storeChange()
     {
-        computeChange(sale());
+        computeChange(station(), sale());
         sale().commit(OnConflict::Overwrite);
         Refresh();
     }
@@ -106,10 +107,12 @@ Decimal pagos(Context& context)
     return dialog.nPagodelCliente;
 }
 
-void computeChange(Table& sale)
+void computeChange(Station& station, Table& sale)
 {
     if (!sale.eof())
-        sale.set("cambio", sale.get("pago").decimal() - sale.get("total").decimal());
+        sale.set("cambio",
+                 sale.get("pago").decimal()
+                     - cashShare(station, sale.get("numcot1").integer(), sale.get("total").decimal()));
 }
 
 } // namespace dolvex

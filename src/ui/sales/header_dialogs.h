@@ -15,7 +15,8 @@ Decimal pagos(Context& context);
 
 inline constexpr char16_t paymentMask[] = u"$$$$$$$.$$"; // too short for a bar code
 
-/// Nothing checks that the cash covers the total: the change is then negative.
-void computeChange(Table& sale);
+/// The change of the cash received. With a split it is taken on the cash's own part, since the other forms
+/// pay the rest. Nothing checks that the cash covers it: the change is then negative.
+void computeChange(Station& station, Table& sale);
 
 } // namespace dolvex

@@ -157,7 +157,7 @@ void SaleForm::settleEdits()
     m_page->grid().storeEdit();
     // A function key takes the payment without its box being left.
     if (sale().get("pago") != sale().storedValue("pago"))
-        computeChange(sale());
+        computeChange(station(), sale());
 }
 
 bool SaleForm::save()

@@ -36,7 +36,7 @@ SalePage::Actions SaleForm::pageActions()
             m_page->clearCustomerKey();
     };
     const auto paymentLeft = [this] {
-        computeChange(sale());
+        computeChange(station(), sale());
         Refresh();
     };
     return {
@@ -171,13 +171,15 @@ void SaleForm::splitPayment()
             pointOfSale);
     }
     form_pgo(context(), sale().get("numcot1").integer());
+    if (sale().get("pago").decimal() > 0) // the cash received before the split now covers only its part
+        computeChange(station(), sale());
     Refresh();
 }
 
 void SaleForm::takeCash()
 {
     if (pagos(context()) > 0)
-        computeChange(sale());
+        computeChange(station(), sale());
     Refresh();
 }
 
