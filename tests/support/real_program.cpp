@@ -79,6 +79,16 @@ void RealProgram::start()
     xdotool({"windowfocus", m_window});
 }
 
+void RealProgram::startAsKiosk()
+{
+    m_program.setArguments({});
+    m_program.start();
+    ASSERT_TRUE(m_program.waitForStarted());
+    ASSERT_TRUE(eventually([this] { return !windows().isEmpty(); }));
+    m_window = windows().first();
+    xdotool({"mousemove", "--window", m_window, "400", "300"});
+}
+
 void RealProgram::kill()
 {
     m_program.kill();
@@ -123,6 +133,13 @@ void RealProgram::acceptSystemDialog()
     press("Return");
     ASSERT_TRUE(eventually([this] { return windows().size() == 1; }));
     xdotool({"windowfocus", m_window});
+}
+
+void RealProgram::click(QPoint position)
+{
+    xdotool(
+        {"mousemove", "--window", m_window, QString::number(position.x()), QString::number(position.y())});
+    xdotool({"click", "1"});
 }
 
 QStringList RealProgram::windows()

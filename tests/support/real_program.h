@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,10 @@ public:
     void install();
     /// Returns once the window has the keyboard.
     void start();
+    /// Returns once the window is shown, with the pointer over it. As on a kiosk, whose X server has no
+    /// window manager, nobody hands the window the input focus: the keys reach it because of the pointer.
+    void startAsKiosk();
+    bool isRunning() const { return m_program.state() == QProcess::Running; }
     void kill();
     /// The exit code, once the program has ended by itself.
     int waitForExit();
@@ -49,6 +54,9 @@ public:
     void choose(const QString& opener, const QString& keys);
     /// Waits for a dialog that is a window of its own, and presses Enter in it.
     void acceptSystemDialog();
+
+    /// Clicks at \a position of the window.
+    void click(QPoint position);
 
     double residentMegabytes() const;
 

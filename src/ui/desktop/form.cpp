@@ -71,10 +71,18 @@ void Form::press(QAbstractButton& button)
     m_desktop.defer(button, [&button] { button.click(); });
 }
 
+QWidget* Form::activeControl() const
+{
+    QWidget* focused = focusWidget();
+    return focused && focused != this ? focused : body();
+}
+
 bool Form::flushActiveControl()
 {
-    // From the inside out: a grid has to finish the edit of its cell.
-    for (QWidget* widget = m_lastFocus; widget; widget = widget->parentWidget()) {
+    // The control being typed in is the one that Qt keeps as the form's focus, which holds also while no
+    // window system has said that the window has the keyboard. From the inside out: a grid has to finish
+    // the edit of its cell.
+    for (QWidget* widget = focusWidget(); widget && widget != this; widget = widget->parentWidget()) {
         if (auto* control = dynamic_cast<Control*>(widget); control && !control->flush())
             return false;
     }

@@ -47,7 +47,8 @@ public:
     /// hidden can be pressed, one that is disabled cannot.
     void press(QAbstractButton& button);
     /// The widget that has, or last had, the form's focus; its body when none takes the focus.
-    QWidget* activeControl() const { return m_lastFocus ? m_lastFocus.data() : body(); }
+    QWidget* activeControl() const;
+    /// Hands on what is being typed in the control that has the form's focus.
     bool flushActiveControl();
 
     /// Where the form is to open, if that is inside the main window. Otherwise it opens in the middle.

@@ -204,6 +204,8 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
     const bool isOurs = watched == m_desktop.window().windowHandle();
     if (QApplication::activeModalWidget())
         return false;
+    if (isOurs && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
+        takeKeyboard();
     // At a message, Qt's own access keys would open the menu behind it, or click a button only after a delay.
     if (event->type() == QEvent::ShortcutOverride && m_desktop.isPrompting())
         return filterKey(*event);
@@ -226,6 +228,15 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+/// On an X server without a window manager the keys go to the window under the pointer, and nobody ever
+/// says that it has the keyboard. Qt would then send no control a focus event: a box that is left would
+/// keep what was typed in it, and its rules would not run. A key or a click is proof enough.
+void InputRouter::takeKeyboard()
+{
+    if (!QApplication::activeWindow())
+        QApplication::setActiveWindow(&m_desktop.window());
 }
 
 bool InputRouter::filterKey(QEvent& event)

@@ -48,6 +48,7 @@ private:
     bool isSettled() const;
     bool hasTurn() const;
     void takeTurn();
+    void takeKeyboard();
     void runDeferred();
     bool filterKey(QEvent& event);
     bool filterMouse(QEvent& event);

@@ -1,0 +1,98 @@
+#include "crm/stations.h"
+#include "platform/system/files.h"
+#include "station/schemas.h"
+#include "support/database.h"
+#include "support/real_program.h"
+#include "support/testing.h"
+
+#include "platform/system/ini_file.h"
+
+namespace dolvex {
+namespace {
+
+/// An address that answers for the internet while the CRM is down.
+class Internet {
+public:
+    Internet()
+    {
+        m_server.start("python3", {"-c", "import http.server as h\n"
+                                         "s = h.HTTPServer(('127.0.0.1', 0), h.SimpleHTTPRequestHandler)\n"
+                                         "print(s.server_port, flush=True)\n"
+                                         "s.serve_forever()"});
+        if (!m_server.waitForReadyRead())
+            throw std::runtime_error("the internet did not start");
+        m_address = QString("http://127.0.0.1:%1/").arg(m_server.readLine().trimmed());
+    }
+    ~Internet()
+    {
+        m_server.kill();
+        m_server.waitForFinished();
+    }
+    const QString& address() const { return m_address; }
+
+private:
+    QProcess m_server;
+    QString m_address;
+};
+
+/// A till on an X server without a window manager, as many shops run one: the pointer rests over the
+/// window and the keys reach it, but nothing ever hands it the focus.
+class Kiosk : public testing::Test {
+protected:
+    Value local(const QString& sql)
+    {
+        return Container(resolvePath(home.filePath("DATOS"), "fendro.DBC"), fendroSchema()).scalar(sql);
+    }
+    bool comesTo(const QString& localCount, int expected)
+    {
+        return eventually([&] { return local("SELECT count(*) FROM " + localCount) == expected; });
+    }
+
+    crm::WebCrm crm{databaseServer()};
+    QTemporaryDir home;
+    RealProgram program{home.path()};
+    const Internet internet;
+};
+
+/// Where the login's "Aceptar" is drawn on the test's screen.
+constexpr QPoint loginAcceptButton(703, 529);
+
+TEST_F(Kiosk, TheOnlineLoginTakesThePasswordByItsAccessKeyOrAClickWithTheCrmUpOrDown)
+{
+    program.install();
+    const Installation installation = crm::installPointOfSale(crm, home.path());
+    IniFile settings(installation.settingsFile());
+    settings.setValue("red", "sonda", internet.address());
+    settings.save();
+    program.startAsKiosk();
+    program.type("caja\n3003");
+    program.press("alt+a");
+    ASSERT_TRUE(comesTo("rh", 1)) << "the CRM let the cashier in, and the station keeps the password";
+    program.press("Return");    // the settings of a first login
+    program.type("Matutino\n"); // the shift
+    program.type("7501000000012\n2\n");
+    ASSERT_TRUE(comesTo("datcot1 WHERE cantprod = 2", 1)) << "a box that is left runs its rules";
+    program.kill();
+
+    const std::function<void()> accepts[] = {
+        [this] { program.click(loginAcceptButton); },
+        [this] { program.press("alt+a"); },
+    };
+    int lines = 1;
+    for (const bool crmIsUp : {true, false}) {
+        for (const auto& accept : accepts) {
+            if (!crmIsUp)
+                crm.unplug();
+            program.startAsKiosk();
+            program.type("caja\n3003");
+            accept();
+            program.type("7501000000029\n\n");
+            ASSERT_TRUE(comesTo("datcot1", ++lines)) << "the cashier is in, with the CRM up: " << crmIsUp;
+            program.kill();
+            crm.plugIn();
+        }
+    }
+}
+
+} // namespace
+} // namespace dolvex
