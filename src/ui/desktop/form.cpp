@@ -73,16 +73,17 @@ void Form::press(QAbstractButton& button)
 
 QWidget* Form::activeControl() const
 {
-    QWidget* focused = focusWidget();
-    return focused && focused != this ? focused : body();
+    // Qt keeps the form's focus also while no window system has said that the window has the keyboard, but
+    // lets go of it when the form is taken off the screen.
+    if (QWidget* focused = focusWidget(); focused && focused != this)
+        return focused;
+    return m_lastFocus ? m_lastFocus.data() : body();
 }
 
 bool Form::flushActiveControl()
 {
-    // The control being typed in is the one that Qt keeps as the form's focus, which holds also while no
-    // window system has said that the window has the keyboard. From the inside out: a grid has to finish
-    // the edit of its cell.
-    for (QWidget* widget = focusWidget(); widget && widget != this; widget = widget->parentWidget()) {
+    // From the inside out: a grid has to finish the edit of its cell.
+    for (QWidget* widget = activeControl(); widget && widget != this; widget = widget->parentWidget()) {
         if (auto* control = dynamic_cast<Control*>(widget); control && !control->flush())
             return false;
     }

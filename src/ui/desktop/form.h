@@ -48,7 +48,7 @@ public:
     void press(QAbstractButton& button);
     /// The widget that has, or last had, the form's focus; its body when none takes the focus.
     QWidget* activeControl() const;
-    /// Hands on what is being typed in the control that has the form's focus.
+    /// Hands on what is being typed in the active control.
     bool flushActiveControl();
 
     /// Where the form is to open, if that is inside the main window. Otherwise it opens in the middle.
