@@ -6,6 +6,7 @@
 #include "station/schemas.h"
 
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include <sqlite3.h>
 
@@ -33,23 +34,14 @@ QStringList faultsOf(Container& container)
     }
 }
 
-/// A connection of its own, so that no command leaves a transaction or a setting behind on the till's.
-struct ConsoleConnection : Container {
-    explicit ConsoleConnection(Station& station)
-        : Container(station.fendro().path(), fendroSchema())
-    {
-        execute("ATTACH ? AS auxiliar", {station.areas.container("auxiliar").path()});
-    }
-};
-
 /// SQLite would run the first statement and drop the others in silence.
-bool hasSecondStatement(Container& container, const QString& sql)
+bool hasSecondStatement(sqlite3* connection, const QString& sql)
 {
     const QByteArray text = sql.toUtf8();
     const char* rest = text.constData();
     const auto compileNext = [&] {
         sqlite3_stmt* statement = nullptr;
-        const bool valid = sqlite3_prepare_v2(container.handle(), rest, -1, &statement, &rest) == SQLITE_OK;
+        const bool valid = sqlite3_prepare_v2(connection, rest, -1, &statement, &rest) == SQLITE_OK;
         sqlite3_finalize(statement);
         return std::pair(valid, statement != nullptr);
     };
@@ -57,10 +49,95 @@ bool hasSecondStatement(Container& container, const QString& sql)
     return firstIsValid && compileNext() != std::pair(true, false);
 }
 
-int denyTransactions(void*, int action, const char*, const char*, const char*, const char*)
+/// The text of the statement of \a script that starts at \a position, which then moves past it; empty when
+/// none is left.
+QString takeStatement(sqlite3* connection, const QByteArray& script, qsizetype& position)
 {
-    return action == SQLITE_TRANSACTION ? SQLITE_DENY : SQLITE_OK;
+    const char* start = script.constData() + position;
+    sqlite3_stmt* statement = nullptr;
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v2(connection, start, -1, &statement, &rest) != SQLITE_OK) {
+        position = script.size();
+        return QString::fromUtf8(start); // to fail as it runs, with SQLite's own message
+    }
+    const auto finalize = qScopeGuard([statement] { sqlite3_finalize(statement); });
+    position += rest - start;
+    return statement ? QString::fromUtf8(sqlite3_sql(statement)) : QString();
 }
+
+/// A connection of its own, so that no command leaves a transaction or a setting behind on the till's.
+///
+/// It works on the two containers and on no other file: a copy written elsewhere would carry the stored
+/// password cache and database account with it. VACUUM INTO attaches its copy while it runs.
+class ConsoleConnection : public Container {
+public:
+    explicit ConsoleConnection(Station& station)
+        : Container(station.fendro().path(), fendroSchema())
+    {
+        execute("ATTACH ? AS auxiliar", {station.areas.container("auxiliar").path()});
+        sqlite3_set_authorizer(handle(), &ConsoleConnection::authorize, this);
+    }
+
+    /// While a program runs in a transaction of the console's: a COMMIT of its own would store half of it.
+    bool refusesTransactions = false;
+
+    CommandResult run(const QString& sql)
+    {
+        CommandResult result;
+        namingRefusals([&] {
+            m_running = false;
+            Statement& statement = prepared(sql);
+            m_running = true;
+            result.rows = statement.query();
+            result.layout = statement.layout();
+            result.changedRows = sqlite3_changes(handle());
+        });
+        return result;
+    }
+
+private:
+    void namingRefusals(const std::function<void()>& step)
+    {
+        try {
+            step();
+        } catch (const RuntimeError& error) {
+            if (m_refused.isEmpty())
+                throw;
+            throw RuntimeError(
+                ErrorNumber::InvalidStatement,
+                QString("El Módulo de Comandos trabaja solo con fendro.DBC y auxiliar.DBC, y no "
+                        "escribe, copia ni adjunta ningún otro archivo: no se ejecutó %1.")
+                    .arg(std::exchange(m_refused, {})),
+                error.statement());
+        }
+    }
+
+    static int authorize(void* self, int action, const char* argument, const char*, const char*, const char*)
+    {
+        auto& console = *static_cast<ConsoleConnection*>(self);
+        const QString name = QString::fromUtf8(argument).toLower();
+        switch (action) {
+        case SQLITE_ATTACH:
+            console.m_refused = console.m_running ? "VACUUM INTO" : "ATTACH";
+            return SQLITE_DENY;
+        case SQLITE_DETACH:
+            console.m_refused = "DETACH";
+            return SQLITE_DENY;
+        case SQLITE_PRAGMA:
+            if (name != "temp_store_directory" && name != "data_store_directory")
+                return SQLITE_OK;
+            console.m_refused = "PRAGMA " + name;
+            return SQLITE_DENY;
+        case SQLITE_TRANSACTION:
+            return console.refusesTransactions ? SQLITE_DENY : SQLITE_OK;
+        default:
+            return SQLITE_OK;
+        }
+    }
+
+    bool m_running = false;
+    QString m_refused;
+};
 
 } // namespace
 
@@ -91,25 +168,24 @@ void packContainer(Station& station)
 CommandResult runCommand(Station& station, const QString& sql)
 {
     ConsoleConnection console(station);
-    if (hasSecondStatement(console, sql)) {
+    if (hasSecondStatement(console.handle(), sql)) {
         throw RuntimeError(ErrorNumber::InvalidStatement,
                            "Escriba un solo comando a la vez, o guárdelos en un programa.", sql);
     }
-    Statement& statement = console.prepared(sql);
-    return {statement.layout(), statement.query(), sqlite3_changes(console.handle())};
+    return console.run(sql);
 }
 
 void runProgram(Station& station, const QString& path)
 {
-    const QString script = readFile(path);
+    const QByteArray script = readFile(path);
+    qsizetype position = 0;
     ConsoleConnection console(station);
     Transaction transaction(console);
     {
-        // A COMMIT of the script's own would store half of it.
-        sqlite3_set_authorizer(console.handle(), denyTransactions, nullptr);
-        const auto lift =
-            qScopeGuard([&console] { sqlite3_set_authorizer(console.handle(), nullptr, nullptr); });
-        console.runScript(script);
+        const QScopedValueRollback ownTransactionOnly(console.refusesTransactions, true);
+        for (QString sql = takeStatement(console.handle(), script, position); !sql.isEmpty();
+             sql = takeStatement(console.handle(), script, position))
+            console.run(sql);
     }
     transaction.commit();
 }

@@ -2,6 +2,7 @@
 #include "station/maintenance.h"
 #include "support/station_test.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace dolvex {
@@ -40,6 +41,30 @@ TEST_F(Maintenance, ACommandIsOneStatementOnEitherContainer)
     EXPECT_FAILS(runCommand(station, "DELETE FROM turnos; SELECT 1"), ErrorNumber::InvalidStatement);
     runCommand(station, "BEGIN EXCLUSIVE");
     EXPECT_EQ(station.fendro().execute("DELETE FROM turnos"), 2);
+}
+
+/// A copy of `fendro` carries the password cache and the stored database account.
+TEST_F(Maintenance, NeitherACommandNorAProgramWritesAFileOutsideTheTwoContainers)
+{
+    const QDir folder(station.installation.home);
+    const QString copy = folder.filePath("copia.DBC");
+    const QString program = folder.filePath("copia.prg");
+    const std::pair<QString, QString> refused[] = {
+        {"VACUUM INTO '" + copy + "'", "VACUUM INTO"},
+        {"vacuum auxiliar into '" + copy + "'", "VACUUM INTO"},
+        {"ATTACH '" + copy + "' AS copia", "ATTACH"},
+        {"DETACH auxiliar", "DETACH"},
+        {"PRAGMA temp_store_directory = '" + folder.path() + "'", "PRAGMA temp_store_directory"},
+    };
+    for (const auto& [sql, named] : refused) {
+        const QString message = "no se ejecutó " + named + ".";
+        EXPECT_FAILS(runCommand(station, sql), ErrorNumber::InvalidStatement, message) << sql.toStdString();
+        writeFile(program, "INSERT INTO turnos (turno) VALUES ('Noche');\n" + sql.toUtf8() + ';');
+        EXPECT_FAILS(runProgram(station, program), ErrorNumber::InvalidStatement) << sql.toStdString();
+        EXPECT_FALSE(QFile::exists(copy)) << sql.toStdString();
+    }
+    EXPECT_EQ(station.fendro().scalar("SELECT count(*) FROM turnos"), 0);
+    EXPECT_EQ(runCommand(station, "SELECT count(*) AS n FROM auxiliar.repos1").rows.size(), 1);
 }
 
 TEST_F(Maintenance, AProgramRunsWholeOrNotAtAll)
