@@ -53,8 +53,16 @@ void replaceRows(Station& station, const QString& table, const QString& key, con
     const auto layout = TableDefinition::read(fendro, table).layout;
     Transaction transaction(fendro);
     fendro.execute(QString("DELETE FROM %1 WHERE %2 = ?").arg(quotedName(table), quotedName(key)), {id});
-    for (const Row& row : rows)
-        fendro.insert(table, localValues(*layout, row));
+    for (const Row& row : rows) {
+        const std::optional<Assignments> values = localValues(*layout, row);
+        if (!values) {
+            throw RuntimeError(
+                ErrorNumber::NumericOverflow,
+                QString("Un registro de %1 tiene un número que la base de datos local no puede guardar.")
+                    .arg(table));
+        }
+        fendro.insert(table, *values);
+    }
     transaction.commit();
 }
 

@@ -53,6 +53,8 @@ public:
         , m_remote(remote)
     {}
 
+    const RefusedRows& refused() const { return m_refused; }
+
     bool run()
     {
         if (!bringProductsAndCustomers())
@@ -75,7 +77,7 @@ private:
         Outcome outcome = Outcome::LeftOut; // by a user who goes on without a table that is in use
         attempt(m_station, [&] {
             const std::optional<qint64> count = ReemplazaTablaLocal(
-                m_station.areas, catalogue.table, m_remote.open(catalogue.query), withoutRows);
+                m_station.areas, catalogue.table, m_remote.open(catalogue.query), withoutRows, &m_refused);
             outcome = !count ? Outcome::Failed : *count > 0 ? Outcome::RowsCame : Outcome::NoRows;
         });
         return outcome;
@@ -119,6 +121,7 @@ private:
 
     Station& m_station;
     RemoteConnection& m_remote;
+    RefusedRows m_refused;
 };
 
 } // namespace
@@ -131,8 +134,12 @@ void DescargaCatalogos(Station& station)
             "No se estableció la Conexión con el Servidor, la Sincronización de Información no se "
             "llevó a cabo, Intente nuevamente desde Utilerias|Sincronización de Información ",
             caption);
-    } else if (Download(station, *remote).run()) {
-        markDay(station, station.clock.today());
+    } else {
+        Download download(station, *remote);
+        const bool whole = download.run();
+        tellRefusedRows(station.prompter, download.refused());
+        if (whole)
+            markDay(station, station.clock.today());
     }
     station.prompter.clearNotice();
 }

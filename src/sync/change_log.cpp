@@ -25,7 +25,21 @@ struct Change {
 
 enum class Fetched { All, Some, NotEvenTheKeys };
 
-Fetched fetchChanges(Station& station, const LoggedTable& table, std::vector<Change>& changes)
+/// The number of a row, unless it is too large for the local table.
+std::optional<qint64> keyOf(const Value& key)
+{
+    try {
+        return key.integer();
+    } catch (const RuntimeError& error) {
+        if (error.number() != ErrorNumber::NumericOverflow)
+            throw;
+        return std::nullopt;
+    }
+}
+
+/// A row that the local table cannot hold is refused alone; it is no reason to fetch its change again.
+Fetched fetchChanges(Station& station, const LoggedTable& table, std::vector<Change>& changes,
+                     RefusedRows& refused)
 {
     const RemoteResult keys =
         remoteExecute(station, "select distinct(noper) as noper from qqccd where id > ? and donde = ?",
@@ -37,16 +51,23 @@ Fetched fetchChanges(Station& station, const LoggedTable& table, std::vector<Cha
     const QString rowQuery = QString("%1where %2 = ?").arg(table.query, table.key);
     Fetched fetched = Fetched::All;
     for (const Row& entry : keys.rows) {
-        const qint64 key = entry["noper"].integer();
-        const RemoteResult now = remoteExecute(station, rowQuery, {key});
+        const std::optional<qint64> key = keyOf(entry["noper"]);
+        if (!key) {
+            refused[table.name].append(entry["noper"].text());
+            continue;
+        }
+        const RemoteResult now = remoteExecute(station, rowQuery, {*key});
         if (now.lostTheLink())
             return Fetched::Some;
-        if (!now)
+        if (!now) {
             fetched = Fetched::Some;
-        else if (now.rows.empty())
-            changes.push_back({&table, key, std::nullopt});
-        else
-            changes.push_back({&table, key, localValues(layout, now.rows.front())});
+        } else if (now.rows.empty()) {
+            changes.push_back({&table, *key, std::nullopt});
+        } else if (std::optional<Assignments> values = localValues(layout, now.rows.front())) {
+            changes.push_back({&table, *key, std::move(values)});
+        } else {
+            refused[table.name].append(QString::number(*key));
+        }
     }
     return fetched;
 }
@@ -102,10 +123,11 @@ void AplicaBitacoraDeCambios(Station& station, qint64 lastChange, UsersAndRates 
 
     // All is fetched before anything is written, so that the write lock never waits for the network.
     std::vector<Change> changes;
-    const Fetched ofProducts = fetchChanges(station, products, changes);
+    RefusedRows refused;
+    const Fetched ofProducts = fetchChanges(station, products, changes, refused);
     if (ofProducts == Fetched::NotEvenTheKeys)
         return;
-    const Fetched ofCustomers = fetchChanges(station, customers, changes);
+    const Fetched ofCustomers = fetchChanges(station, customers, changes, refused);
 
     Container& fendro = station.fendro();
     Transaction transaction(fendro, ErrorNumber::RecordInUse);
@@ -119,6 +141,7 @@ void AplicaBitacoraDeCambios(Station& station, qint64 lastChange, UsersAndRates 
     transaction.commit();
     if (moved)
         station.settings.cfg_idqqcd = lastChange;
+    tellRefusedRows(station.prompter, refused);
 
     if (usersAndRates == UsersAndRates::Refresh) {
         refreshRows(station, "rh", "nrh", {"nsucursal", "nperfil"});

@@ -4,6 +4,7 @@
 #include "platform/tables/transaction.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace dolvex {
 namespace {
@@ -24,6 +25,28 @@ std::optional<size_t> columnFor(const Field& field, const Layout& remote)
 Value storedAs(const Field& field, const Value& value)
 {
     return field.convert(value.isNull() ? Value(QString()) : value);
+}
+
+/// Runs \a conversion; false when it met a number that the local field cannot hold.
+bool holds(const std::function<void()>& conversion)
+{
+    try {
+        conversion();
+        return true;
+    } catch (const RuntimeError& error) {
+        if (error.number() != ErrorNumber::NumericOverflow)
+            throw;
+        return false;
+    }
+}
+
+/// SQLite would store a larger whole number as a floating-point one, which no longer reads as a number of
+/// the field's type.
+bool isWholeNumberOf64Bits(std::string_view text)
+{
+    qint64 number = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return failure == std::errc() && end == text.data() + text.size();
 }
 
 /// How the server's text of a cell becomes the stored text, where the two types allow that short cut.
@@ -52,18 +75,22 @@ struct Carrier {
     Shortcut shortcut;
     Value empty;
 
-    void carry(const RemoteCursor& rows, BulkValue& target) const
+    /// False when the field cannot hold the cell.
+    bool carry(const RemoteCursor& rows, BulkValue& target) const
     {
         const std::optional<std::string_view> cell = rows.cell(column);
         if (!cell) {
             target = empty;
         } else if (shortcut == Shortcut::None) {
-            target = field.convert(rows.value(column));
+            return holds([&] { target = field.convert(rows.value(column)); });
+        } else if (shortcut == Shortcut::AsItIs && !isWholeNumberOf64Bits(*cell)) {
+            return false;
         } else if (auto* room = std::get_if<std::string>(&target)) {
             room->assign(shortened(*cell));
         } else {
             target = std::string(shortened(*cell));
         }
+        return true;
     }
 
     std::string_view shortened(std::string_view cell) const
@@ -76,7 +103,8 @@ struct Carrier {
     }
 };
 
-qint64 appendRows(Container& container, const TableDefinition& table, RemoteCursor& rows)
+qint64 appendRows(Container& container, const TableDefinition& table, RemoteCursor& rows,
+                  QStringList& refused)
 {
     std::vector<Carrier> carriers;
     QStringList names;
@@ -93,10 +121,16 @@ qint64 appendRows(Container& container, const TableDefinition& table, RemoteCurs
 
     std::vector<BulkValue> values(carriers.size());
     qint64 count = 0;
-    for (; rows.next(); ++count) {
-        for (size_t index = 0; index < carriers.size(); ++index)
-            carriers[index].carry(rows, values[index]);
+    while (rows.next()) {
+        bool fits = true;
+        for (size_t index = 0; index < carriers.size() && fits; ++index)
+            fits = carriers[index].carry(rows, values[index]);
+        if (!fits) {
+            refused.append(QString::fromUtf8(rows.cell(0).value_or(std::string_view())));
+            continue;
+        }
         insertion.executeBulk(values);
+        ++count;
     }
     return count;
 }
@@ -104,7 +138,7 @@ qint64 appendRows(Container& container, const TableDefinition& table, RemoteCurs
 } // namespace
 
 std::optional<qint64> ReemplazaTablaLocal(WorkAreas& areas, const QString& table, RemoteCursor remoteRows,
-                                          WithoutRows withoutRows)
+                                          WithoutRows withoutRows, RefusedRows* refused)
 {
     if (remoteRows.error())
         return std::nullopt;
@@ -116,22 +150,41 @@ std::optional<qint64> ReemplazaTablaLocal(WorkAreas& areas, const QString& table
 
     Transaction transaction(container);
     container.execute("DELETE FROM " + quotedName(table));
-    const qint64 count = appendRows(container, definition, remoteRows);
+    QStringList refusedHere;
+    const qint64 count = appendRows(container, definition, remoteRows, refusedHere);
     if (remoteRows.error())
         return std::nullopt;
     if (count > 0 || withoutRows == WithoutRows::EmptyTheTable)
         transaction.commit();
+    if (refused && !refusedHere.isEmpty())
+        (*refused)[table] += refusedHere;
     return count;
 }
 
-Assignments localValues(const Layout& local, const Row& remote)
+std::optional<Assignments> localValues(const Layout& local, const Row& remote)
 {
     Assignments values;
-    for (const Field& field : local.fields()) {
-        if (const auto column = columnFor(field, *remote.layout))
-            values.emplace_back(field.name, storedAs(field, remote.values[*column]));
-    }
-    return values;
+    const bool fits = holds([&] {
+        for (const Field& field : local.fields()) {
+            if (const auto column = columnFor(field, *remote.layout))
+                values.emplace_back(field.name, storedAs(field, remote.values[*column]));
+        }
+    });
+    return fits ? std::optional(std::move(values)) : std::nullopt;
+}
+
+void tellRefusedRows(Prompter& prompter, const RefusedRows& refused)
+{
+    QStringList lines;
+    for (const auto& [table, keys] : refused)
+        lines.append(QString("%1: %2").arg(table, keys.join(", ")));
+    if (lines.isEmpty())
+        return;
+    prompter.tell(
+        "Estos registros del CRM tienen números que la base de datos local no puede guardar, y no se "
+        "recibieron:\r"
+            + lines.join('\r'),
+        "Zenthora Punto de Venta");
 }
 
 } // namespace dolvex

@@ -118,6 +118,47 @@ TEST_F(Catalogues, ComeDownOnceADayUntilARunIsComplete)
     EXPECT_GT(statementsOf(ActualizaCatalogosManual), 0);
 }
 
+/// A number beyond 64 bits fits no local field, and SQLite would keep the largest BIGINT UNSIGNED as a
+/// floating-point number, which no longer reads as what it is.
+TEST_F(Catalogues, ARowThatNoLocalFieldCanHoldIsRefusedAloneAndNamedOnce)
+{
+    crm.growCatalogue(1000);
+    crm.run("ALTER TABLE qqccd MODIFY noper DECIMAL(30, 0) NOT NULL");
+    crm.run("ALTER TABLE productos MODIFY nprod DECIMAL(30, 0) NOT NULL, MODIFY nmarca BIGINT UNSIGNED");
+    const QString beyond64Bits = "10000000000000000000000000";
+    const QString largest = "18446744073709551615";
+    crm.run(
+        QString("INSERT INTO productos (nprod, descrip, nmarca) VALUES (%1, 'Grande', 1), (%2, 'Mayor', 1), "
+                "(1001, 'De marca', %2)")
+            .arg(beyond64Bits, largest));
+    const auto expectNamed = [this](const QStringList& keys) {
+        ASSERT_FALSE(prompter.messages.empty());
+        for (const QString& key : keys)
+            EXPECT_TRUE(prompter.messages.back().text.contains(key)) << key.toStdString();
+    };
+
+    prompter.expect("no se recibieron");
+    DescargaCatalogos(station);
+    expectNamed({"productos: ", beyond64Bits, largest, "1001"});
+    EXPECT_EQ(local("SELECT count(*) FROM productos"), 1000);
+    EXPECT_EQ(
+        local("SELECT count(*) FROM productos WHERE typeof(nprod) || typeof(nmarca) <> 'integerinteger'"), 0);
+    EXPECT_TRUE(local("SELECT apoyo FROM centinela").logical()) << "the rest of the download is whole";
+
+    readSettingsRow(station);
+    crm.run("UPDATE productos SET descrip = 'Otra' WHERE nprod IN (1001, ?, ?)", {beyond64Bits, largest});
+    crm.run("UPDATE productos SET descrip = 'Cambiada' WHERE nprod = 1");
+    prompter.expect("no se recibieron");
+    connectprg(station);
+    expectNamed({beyond64Bits, largest, "1001"});
+    EXPECT_EQ(local("SELECT descrip FROM productos WHERE nprod = 1"), "Cambiada");
+
+    crm.run("UPDATE productos SET descrip = 'Más tarde' WHERE nprod = 2");
+    connectprg(station);
+    EXPECT_EQ(local("SELECT descrip FROM productos WHERE nprod = 2"), "Más tarde") << "the watermark moved";
+    EXPECT_EQ(local("SELECT count(*) FROM productos"), 1000);
+}
+
 TEST_F(Catalogues, AChangeDuringTheDownloadIsNotSkipped)
 {
     link.failStatement(4, crm::Fault::Refused, [this] { changeTheShop(); });
