@@ -99,7 +99,10 @@ void DatabaseServer::createSystemTables()
 {
     QProcess installer;
     installer.setProcessChannelMode(QProcess::MergedChannels);
-    installer.start(programPath("mariadb-install-db"), storageOptions() << "--skip-test-db");
+    // Without --force the installer looks up the machine's own name, and gives up where not even "localhost"
+    // can be looked up, as in a bare container without /etc/hosts. The server itself resolves no names.
+    installer.start(programPath("mariadb-install-db"), storageOptions() << "--skip-test-db"
+                                                                        << "--force");
     if (!installer.waitForFinished(-1) || installer.exitCode() != 0)
         throw std::runtime_error("mariadb-install-db failed:\n" + installer.readAll().toStdString());
 }
