@@ -1,5 +1,9 @@
 #include "base/runtime_error.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+
 namespace dolvex {
 
 RuntimeError::RuntimeError(ErrorNumber number, const QString& message, QString statement,
@@ -13,6 +17,16 @@ RuntimeError::RuntimeError(ErrorNumber number, const QString& message, QString s
 QString RuntimeError::statement() const
 {
     return m_statement.isEmpty() ? QString::fromUtf8(m_where.file) : m_statement;
+}
+
+QString RuntimeError::procedure() const
+{
+    // A template's name comes with its arguments, and a lambda's is "operator()".
+    const QString name = QString::fromUtf8(m_where.function).section('<', 0, 0);
+    const bool isPlain =
+        !name.isEmpty() && !name.front().isDigit() && name != "operator"
+        && std::ranges::all_of(name, [](QChar c) { return c.isLetterOrNumber() || c == '_'; });
+    return isPlain ? name : QFileInfo(QString::fromUtf8(m_where.file)).completeBaseName();
 }
 
 } // namespace dolvex

@@ -64,6 +64,9 @@ public:
     /// The failing statement, or the source file when there was none.
     QString statement() const;
     const SourceLocation& where() const { return m_where; }
+    /// Where it was raised, in words that a user can pass on: the procedure, or the module when the
+    /// procedure has no plain name. Never a C++ signature.
+    QString procedure() const;
 
 private:
     ErrorNumber m_number;

@@ -104,7 +104,7 @@ Continuation errhand(Station& station, const RuntimeError& error, int attempt)
         return askHowToGoOn(station,
                             heading + "Línea de código con error: " + error.statement()
                                 + "\rNúmero de línea del error: " + QString::number(error.where().line)
-                                + "\rModulo: " + error.where().function,
+                                + "\rModulo: " + error.procedure(),
                             title);
     }
 }

@@ -53,5 +53,19 @@ TEST_F(Errhand, AViolatedRuleRevertsTheSelectedTable)
     EXPECT_TRUE(sales.eof());
 }
 
+TEST_F(Errhand, TheModuleIsNamedAsTheSystemKnowsIt)
+{
+    const std::pair<SourceLocation, const char*> cases[] = {
+        {{"src/sync/catalogue_download.cpp", "DescargaCatalogos", 9}, "Modulo: DescargaCatalogos"},
+        {{"src/platform/tables/container.cpp", "run<dolvex::Value, main()::<lambda()> >", 9}, "Modulo: run"},
+        {{"src/sales/sale_close.cpp", "operator()", 9}, "Modulo: sale_close"},
+    };
+    for (const auto& [where, line] : cases) {
+        prompter.expect(line, Answer::Ignore);
+        errhand(station, {ErrorNumber::Unexpected, "la causa", "LA LINEA", where}, 1);
+        EXPECT_TRUE(prompter.messages.back().text.endsWith(line)) << line;
+    }
+}
+
 } // namespace
 } // namespace dolvex

@@ -127,8 +127,8 @@ Continuation kzform::Error(const RuntimeError& error, int)
         break;
     default:
         return askHowToGoOn(station(),
-                            error.message() + '\r' + METHOD_LOC + error.where().function + '\r' + LINENUM_LOC
-                                + QString::number(error.where().line),
+                            error.message() + '\r' + METHOD_LOC + objectName() + '.' + error.procedure()
+                                + '\r' + LINENUM_LOC + QString::number(error.where().line),
                             ERRORTITLE_LOC);
     }
     return Continuation::Continue;
