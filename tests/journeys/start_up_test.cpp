@@ -108,6 +108,19 @@ TEST_F(StartUp, TheModeIsAskedUntilItIsChosen)
     EXPECT_TRUE(widget("KzFrmPassword.Text3")) << "the login, and not the mode again";
 }
 
+TEST_F(StartUp, ADamagedContainerIsNamedAndEndsTheRun)
+{
+    for (const QString name : {"fendro.DBC", "auxiliar.DBC"}) {
+        const QString path = resolvePath(installation.dataFolder(), name);
+        const QByteArray whole = readFile(path);
+        writeFile(path, QByteArray(whole.size(), 'x'));
+        start();
+        ASSERT_TRUE(user().answers(name + " está dañada", Answer::Abort));
+        EXPECT_TRUE(user().hasProgramEnded());
+        writeFile(path, whole);
+    }
+}
+
 TEST_F(StartUp, OfflineACachedUserGetsInAndTheMonitorBringsTheStationBack)
 {
     startAtHome();

@@ -60,6 +60,7 @@ void openContainer(Context& context)
     else
         conecta(context, "fendro", "SHARED");
     station.fendro();
+    station.areas.container("auxiliar"); // opened now, so that a damaged one is named before anything else
     SetPath(station);
 }
 
