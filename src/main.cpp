@@ -9,12 +9,13 @@ using namespace dolvex;
 
 namespace {
 
-constexpr char usage[] = R"(Uso: dolvex [--install | --version]
+constexpr char usage[] = R"(Uso: dolvex [--install | --version | --help]
 
 Sin opciones, abre la estación.
 
   --install   crea lo que falte de la instalación, sin tocar los datos que ya existan
   --version   muestra la versión
+  --help      muestra esta ayuda
 
 La instalación está en $DOLVEX_HOME o, si no se indica, en la carpeta de datos del usuario.
 )";
@@ -46,9 +47,30 @@ std::optional<Installation> loadInstallation(Desktop& desktop)
     }
 }
 
+/// What Qt says while it looks for the screen; only said if it finds one.
+QList<std::pair<QtMsgType, QString>> screenSearch;
+QtMessageHandler defaultHandler = nullptr;
+
+/// Qt would abort, and suggest reinstalling the program, which mends nothing.
+void noteScreenSearch(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg)
+        return screenSearch.append({type, message});
+    const QString display = qEnvironmentVariable("DISPLAY");
+    QTextStream(stderr)
+        << (display.isEmpty() ? QString("Dolvex necesita una pantalla, y no hay ninguna: la "
+                                        "variable DISPLAY está vacía.\n")
+                              : QString("Dolvex necesita una pantalla, y no pudo abrir %1.\n").arg(display));
+    std::_Exit(EXIT_FAILURE);
+}
+
 int openStation(int& argc, char* argv[])
 {
+    defaultHandler = qInstallMessageHandler(noteScreenSearch);
     QApplication application(argc, argv);
+    qInstallMessageHandler(defaultHandler);
+    for (const auto& [type, message] : std::exchange(screenSearch, {}))
+        defaultHandler(type, {}, message);
     applyLooks(application);
     Desktop desktop;
     // Its size for when it is not maximised, which a desktop without a window manager never does.
@@ -81,8 +103,16 @@ int main(int argc, char* argv[])
             QTextStream(stdout) << "Dolvex " DOLVEX_VERSION "\n";
             return EXIT_SUCCESS;
         }
-        QTextStream(option == "--help" ? stdout : stderr) << usage;
-        return option == "--help" ? EXIT_SUCCESS : 2;
+        if (option == "--help") {
+            QTextStream(stdout) << usage;
+            return EXIT_SUCCESS;
+        }
+        const QStringList given = QCoreApplication::arguments().mid(1);
+        QTextStream(stderr) << (given.size() == 1 ? "Opción desconocida: " + given.front()
+                                                  : "Se da una sola opción, no " + given.join(' '))
+                            << "\n\n"
+                            << usage;
+        return 2;
     } catch (const RuntimeError& error) {
         QTextStream(stderr) << error.message() << '\n';
         return EXIT_FAILURE;

@@ -38,6 +38,33 @@ TEST(Install, MakesAPrivateInstallationWithItsOwnKeys)
     EXPECT_TRUE(complaint.contains("No se puede crear la carpeta")) << qPrintable(complaint);
 }
 
+/// Without a screen there is no station to open, and Qt's own complaint would suggest reinstalling it.
+TEST(CommandLine, SaysInSpanishWhatIsWrong)
+{
+    const QTemporaryDir home;
+    QProcessEnvironment withoutScreen = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        withoutScreen.remove(name);
+    withoutScreen.insert("DOLVEX_HOME", home.path());
+    const std::tuple<QStringList, int, const char*> cases[] = {
+        {{}, 1, "Dolvex necesita una pantalla"},
+        {{"--instalar"}, 2, "Opción desconocida: --instalar"},
+        {{"--help"}, 0, "--help      muestra esta ayuda"},
+    };
+    for (const auto& [arguments, status, says] : cases) {
+        QProcess program;
+        program.setProcessEnvironment(withoutScreen);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(DOLVEX_PROGRAM, arguments);
+        ASSERT_TRUE(program.waitForFinished());
+        const QString output = program.readAll();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << says;
+        EXPECT_EQ(program.exitCode(), status) << says;
+        EXPECT_TRUE(output.contains(says)) << qPrintable(output);
+        EXPECT_FALSE(output.contains("Reinstalling")) << qPrintable(output);
+    }
+}
+
 using Installed = StationTest;
 
 TEST_F(Installed, InstallingAgainMakesOnlyWhatIsMissing)
