@@ -60,7 +60,8 @@ TEST_F(Administration, TheChooserRunsAReportAndRemembersItsDates)
     clickNode("Productos");
     user().click(widget("frmrepos.cmdVista"));
     EXPECT_EQ(activeWindow(), "frmrepos");
-    user().click(widget("frmrepos.cmdCerrar"));
+    user().type("\x1b");
+    EXPECT_EQ(activeWindow(), "") << "Esc closes it, as it closes every other form";
     EXPECT_TRUE(context().oMenuP->isVisible());
 
     ASSERT_TRUE(choose("Reportes/Informes..."));

@@ -13,6 +13,7 @@
 #include "ui/reports/printer_setup.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QScopeGuard>
 #include <QTreeWidget>
 
@@ -102,6 +103,14 @@ protected:
             return;
         }
         cargaarbol();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Escape)
+            perform([this] { Release(); });
+        else
+            kzforma::keyPressEvent(event);
     }
 
     void Destroy() override
