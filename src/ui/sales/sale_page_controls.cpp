@@ -21,6 +21,7 @@ struct Wording {
     const char* total;
     const char* payment;
     const char* change;
+    const char* shortfall; ///< Instead of the change, when the payment is short.
     const char* changeTip;
     const char16_t* paymentMask;
     std::vector<KeyName> keys;
@@ -33,6 +34,7 @@ const Wording& wordingOf(Till till)
         .total = "TOTAL",
         .payment = "P A G O",
         .change = "CAMBIO",
+        .shortfall = "FALTA",
         .changeTip = "Cambio a regresar al cliente",
         .paymentMask = paymentMask,
         .keys = {{"F2", "Nva.Venta"},
@@ -47,6 +49,7 @@ const Wording& wordingOf(Till till)
                                .total = "Total a Pagar",
                                .payment = "Pago",
                                .change = "Cambio",
+                               .shortfall = "Falta",
                                .changeTip = "Importe Total",
                                .paymentMask = moneyMask,
                                .keys = {{"F2", "Nueva Venta"},
@@ -260,6 +263,8 @@ void SalePage::addAmounts(QBoxLayout& column)
         column.addSpacing(4);
         column.addWidget(label);
         column.addWidget(box);
+        if (box == change)
+            change->showShortfall(*label, wording.shortfall);
     }
 }
 

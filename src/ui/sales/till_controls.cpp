@@ -10,6 +10,7 @@ namespace dolvex {
 namespace {
 
 constexpr QColor totalGround(0x22, 0x32, 0x46);
+constexpr QColor shortfallFigures(0xb0, 0x1c, 0x1c);
 constexpr int amountMargins = 16;
 
 } // namespace
@@ -50,9 +51,24 @@ QSize AmountBox::sizeHint() const
     return {large.horizontalAdvance("$00,000.00") + amountMargins, large.height() + amountMargins / 2};
 }
 
+void AmountBox::showShortfall(QLabel& caption, const QString& shortfallCaption)
+{
+    m_caption = &caption;
+    m_changeCaption = caption.text();
+    m_shortfallCaption = shortfallCaption;
+}
+
 void AmountBox::display(const Value& value)
 {
-    TextBox::display(value);
+    // The box is not edited for it: what it shows then reads back as what it showed at its refresh.
+    const bool isShortfall = m_caption && !value.isNull() && value.decimal() < 0;
+    TextBox::display(isShortfall && !hasFocus() ? Value(-value.decimal()) : value);
+    if (m_caption) {
+        m_caption->setText(isShortfall ? m_shortfallCaption : m_changeCaption);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Text, isShortfall ? shortfallFigures : QPalette().color(QPalette::Text));
+        setPalette(colours);
+    }
     fitFigures();
 }
 

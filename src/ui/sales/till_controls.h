@@ -27,6 +27,9 @@ public:
 
     /// Read-only, in light figures on a dark ground.
     void showAsTotal();
+    /// For the change: a negative one is what the payment lacks, and is shown as that, under
+    /// \a shortfallCaption and in red. While it is being typed in, the box shows the change as it stands.
+    void showShortfall(QLabel& caption, const QString& shortfallCaption);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
@@ -39,6 +42,9 @@ private:
     void fitFigures();
 
     const qreal m_scale;
+    QPointer<QLabel> m_caption;
+    QString m_changeCaption;
+    QString m_shortfallCaption;
 };
 
 /// A function key and what it does. A click on either runs \a action, if there is one.

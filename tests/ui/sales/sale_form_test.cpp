@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -132,6 +133,37 @@ TEST_F(SaleScreen, CashGivesItsChangeFromTheDialogAndFromThePage)
     user.type("50");
     user.press(Qt::CTRL | Qt::Key_N);
     EXPECT_EQ(stored(payment), "50 26.8");
+}
+
+TEST_F(SaleScreen, APaymentThatFallsShortIsNotShownAsChange)
+{
+    sell({"1"});
+    const auto captions = [this] {
+        QStringList texts;
+        for (const QLabel* label : widget("frmCotiza")->findChildren<QLabel*>())
+            texts.append(label->text());
+        return texts;
+    };
+    QLineEdit* paymentBox = nullptr;
+    for (auto* box : widget("frmCotiza")->findChildren<TextBox*>()) {
+        if (box->source().field().name == "pago")
+            paymentBox = box;
+    }
+    ASSERT_TRUE(paymentBox);
+    user.click(paymentBox);
+    user.type("20\t");
+    EXPECT_EQ(stored("SELECT pago, cambio FROM cot1 LIMIT 1"), "20 -3.2");
+    EXPECT_TRUE(captions().contains("FALTA"));
+    EXPECT_FALSE(captions().contains("CAMBIO"));
+    EXPECT_EQ(withTip("Cambio a regresar")->text(), "-3.20") << "the change as it stands, to be typed over";
+    user.type("\t");
+    EXPECT_EQ(withTip("Cambio a regresar")->text(), "$3.20");
+    EXPECT_EQ(stored("SELECT cambio FROM cot1 LIMIT 1"), "-3.2");
+
+    user.click(paymentBox);
+    user.type("30\t\t");
+    EXPECT_EQ(withTip("Cambio a regresar")->text(), "$6.80");
+    EXPECT_TRUE(captions().contains("CAMBIO"));
 }
 
 TEST_F(SaleScreen, TheCustomerComesFromTheLookupOrAKeyAndSetsThePrices)
