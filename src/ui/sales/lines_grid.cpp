@@ -42,8 +42,13 @@ std::vector<GridColumn> currentColumns(const User& user)
         {.field = "porccargo", .header = "% Cargo", .mask = u"99.99", .width = 5, .readOnly = !mayAdjust},
         {.field = "porcdesc", .header = "% Desc", .mask = u"99.99", .width = 5, .readOnly = !mayAdjust},
         {.field = "totalprod", .header = "Total", .mask = u"999,999.99", .width = 8},
-        {.field = "series", .header = "Datos particulares\ncomo Serie(s)", .width = 12, .readOnly = false},
-        {.field = "lote", .header = "Lote", .width = 6, .stretches = true, .readOnly = false},
+        // Empty, they leave their room to the description; a typed batch or series shows whole.
+        {.field = "series",
+         .header = "Datos\nparticulares\ncomo Serie(s)",
+         .width = 1,
+         .fitsText = true,
+         .readOnly = false},
+        {.field = "lote", .header = "Lote", .width = 1, .fitsText = true, .readOnly = false},
     };
     for (int index = Code; index < Total; ++index)
         columns[index].background = [](const Row& line) { return offerOr(line, {}); };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -164,6 +165,31 @@ TEST_F(SaleScreen, APaymentThatFallsShortIsNotShownAsChange)
     user.type("30\t\t");
     EXPECT_EQ(withTip("Cambio a regresar")->text(), "$6.80");
     EXPECT_TRUE(captions().contains("CAMBIO"));
+}
+
+TEST_F(SaleScreen, AnEmptySeriesOrBatchColumnGivesItsRoomToTheDescriptionAndATypedOneShowsWhole)
+{
+    sell({"1", "2"});
+    constexpr int description = 2;
+    constexpr int series = 8;
+    constexpr int batch = 9;
+    const auto widthOf = [this](int column) { return view().horizontalHeader()->sectionSize(column); };
+    const auto fits = [&](int column, const QString& text) {
+        return view().fontMetrics().horizontalAdvance(text) < widthOf(column);
+    };
+    const int emptyColumnsLeave = widthOf(description);
+    EXPECT_LT(widthOf(series), view().fontMetrics().horizontalAdvance("Datos particulares"));
+
+    const QString batchText = "L2024-0815-A-77";
+    const QString seriesText = "SN-4471-XK-2209-B";
+    clickCell(0, batch);
+    user.type(batchText + "\n");
+    clickCell(1, series);
+    user.type(seriesText + "\n");
+    EXPECT_EQ(stored("SELECT group_concat(lote || series) FROM datcot1"), batchText + ',' + seriesText);
+    EXPECT_TRUE(fits(batch, batchText));
+    EXPECT_TRUE(fits(series, seriesText));
+    EXPECT_LT(widthOf(description), emptyColumnsLeave);
 }
 
 TEST_F(SaleScreen, TheCustomerComesFromTheLookupOrAKeyAndSetsThePrices)

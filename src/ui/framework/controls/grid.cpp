@@ -98,14 +98,15 @@ void kzgrid::measureColumns()
     fitColumns();
 }
 
-/// A column widens for a number that would not fit. Widths that the user has dragged stay until then.
+/// A column widens for a number that would not fit, and one that fits its text for a text. Widths that the
+/// user has dragged stay until then.
 void kzgrid::fitColumns()
 {
     std::vector<int> widths = m_designedWidths;
     int room = m_view->viewport()->width();
     int shares = 0;
     for (int index = 0; index < m_page.columnCount(); ++index) {
-        const int number = fontMetrics().horizontalAdvance(m_page.longestNumber(index)) + cellMargins;
+        const int number = fontMetrics().horizontalAdvance(m_page.longestToFit(index)) + cellMargins;
         widths[index] = std::max(widths[index], number);
         m_page.columns()[index].stretches ? shares += widths[index] : room -= widths[index];
     }

@@ -126,11 +126,12 @@ int GridPage::currentRow() const
     return found == m_rows.end() ? -1 : static_cast<int>(found - m_rows.begin());
 }
 
-QString GridPage::longestNumber(int column) const
+QString GridPage::longestToFit(int column) const
 {
+    const bool texts = m_columns[column].fitsText;
     QString longest;
     for (size_t index = column; index < m_cells.size(); index += m_columns.size()) {
-        if (m_cells[index].isNumber && m_cells[index].text.size() > longest.size())
+        if ((texts || m_cells[index].isNumber) && m_cells[index].text.size() > longest.size())
             longest = m_cells[index].text;
     }
     return longest;

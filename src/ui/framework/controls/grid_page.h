@@ -15,6 +15,7 @@ struct GridColumn {
     const char16_t* mask = nullptr; ///< For a number.
     int width = 0;                  ///< In characters. 0: as the field needs.
     bool stretches = false;         ///< Shares the room that the others leave, in proportion to its width.
+    bool fitsText = false; ///< Widens for the longest text on the page, as every column does for a number.
     bool readOnly = true;
     bool strict = false; ///< See TextBoxKind.
 
@@ -56,8 +57,8 @@ public:
     const Rows& rows() const { return m_rows; }
     /// The place of the table's current row on the page; -1 when it is not there.
     int currentRow() const;
-    /// The longest number of \a column on this page.
-    QString longestNumber(int column) const;
+    /// The longest number of \a column on this page, or its longest text when the column fits its text.
+    QString longestToFit(int column) const;
     int rowsAbove() const { return m_above; }
     int rowsBelow() const { return m_below; }
 
