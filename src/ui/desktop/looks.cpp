@@ -1,10 +1,10 @@
 #include "ui/desktop/looks.h"
 
+#include "ui/desktop/qt_dialogs.h"
+
 #include <QApplication>
 #include <QFontInfo>
-#include <QLibraryInfo>
 #include <QProxyStyle>
-#include <QTranslator>
 
 namespace dolvex {
 namespace {
@@ -36,9 +36,7 @@ void applyLooks(QApplication& application)
     QApplication::setWindowIcon(picture("zenthora"));
 
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Mexico));
-    auto* spanish = new QTranslator(&application);
-    if (spanish->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(spanish);
+    speakSpanishInQtDialogs(application);
 }
 
 QIcon picture(const QString& name)

@@ -1,9 +1,14 @@
 #include "support/desktop_test.h"
 
+#include <QAbstractProxyModel>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <set>
@@ -253,6 +258,29 @@ TEST_F(Desktops, FormsStayInsideAWindowThatShrinksAndCanBeCascaded)
     EXPECT_EQ(ArrangeForms(desktop, {}, true), 2);
     EXPECT_TRUE(ObjectExist(desktop, "OTOOLBAR.cmdNew"));
     EXPECT_FALSE(ObjectExist(desktop, "cmdNew"));
+}
+
+/// Qt writes a file's date in the machine's locale, which may be C, and its catalogue lacks "Folder".
+TEST_F(Desktops, QtsFileDialogSpeaksSpanish)
+{
+    const QTemporaryDir folder;
+    QDir(folder.path()).mkdir("ventas");
+    QFileDialog dialog(&desktop.window(), "Carpeta", folder.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    const QAbstractProxyModel* shown = dialog.proxyModel();
+    ASSERT_TRUE(shown);
+    auto* files = qobject_cast<QFileSystemModel*>(shown->sourceModel());
+    ASSERT_TRUE(files);
+    const QModelIndex ventas = files->index(folder.filePath("ventas"));
+    const auto column = [&](int number) {
+        return shown->mapFromSource(ventas.siblingAtColumn(number)).data();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !column(2).toString().isEmpty(); }));
+    EXPECT_EQ(column(2), "Carpeta");
+    const QDateTime modified = files->lastModified(ventas);
+    EXPECT_EQ(column(3), QLocale(QLocale::Spanish, QLocale::Mexico).toString(modified, QLocale::ShortFormat));
 }
 
 } // namespace
