@@ -71,22 +71,23 @@ void RealProgram::install()
 
 void RealProgram::start()
 {
-    m_program.setArguments({});
-    m_program.start();
-    ASSERT_TRUE(m_program.waitForStarted());
-    ASSERT_TRUE(eventually([this] { return !windows().isEmpty(); }));
-    m_window = windows().first();
+    ASSERT_NO_FATAL_FAILURE(launch());
     xdotool({"windowfocus", m_window});
 }
 
 void RealProgram::startAsKiosk()
+{
+    ASSERT_NO_FATAL_FAILURE(launch());
+    xdotool({"mousemove", "--window", m_window, "400", "300"});
+}
+
+void RealProgram::launch()
 {
     m_program.setArguments({});
     m_program.start();
     ASSERT_TRUE(m_program.waitForStarted());
     ASSERT_TRUE(eventually([this] { return !windows().isEmpty(); }));
     m_window = windows().first();
-    xdotool({"mousemove", "--window", m_window, "400", "300"});
 }
 
 void RealProgram::kill()

@@ -61,6 +61,8 @@ public:
     double residentMegabytes() const;
 
 private:
+    /// Returns once the window is shown.
+    void launch();
     QStringList windows();
     QByteArray xdotool(const QStringList& arguments);
 
