@@ -52,7 +52,7 @@ protected:
         connection = {.dbUser = account.user,
                       .dbDataBase = account.schema,
                       .dbUID = account.password,
-                      .dbHost = "localhost",
+                      .dbHost = "127.0.0.1",
                       .dbPort = QString::number(account.port),
                       .lconconexioninternet = true};
     }
