@@ -21,13 +21,13 @@ Station::Station(Installation installation, Prompter& prompter, const Clock& clo
 
 void Station::attachContainers(const ContainerOptions& options)
 {
-    attachFendro(folders.DATA_FULLPATH, options);
-    areas.attach("auxiliar", resolvePath(folders.DATA_FULLPATH, "auxiliar.DBC"), auxiliarSchema(), options);
+    attachContainersIn(folders.DATA_FULLPATH, options);
 }
 
-void Station::attachFendro(const QString& folder, const ContainerOptions& options)
+void Station::attachContainersIn(const QString& folder, const ContainerOptions& options)
 {
     areas.attach("fendro", resolvePath(folder, "fendro.DBC"), fendroSchema(), options);
+    areas.attach("auxiliar", resolvePath(folder, "auxiliar.DBC"), auxiliarSchema(), options);
 }
 
 } // namespace dolvex

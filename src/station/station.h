@@ -17,8 +17,8 @@ struct Station {
 
     /// Points `fendro` and `auxiliar` at DATA_FULLPATH, and closes what was open of them.
     void attachContainers(const ContainerOptions& options = {});
-    /// Points `fendro` alone at the container in \a folder.
-    void attachFendro(const QString& folder, const ContainerOptions& options = {});
+    /// Points `fendro` and `auxiliar` at the containers in \a folder, which are installed side by side.
+    void attachContainersIn(const QString& folder, const ContainerOptions& options = {});
     Container& fendro() { return areas.container("fendro"); }
 
     const Installation installation;

@@ -294,6 +294,8 @@ TEST_F(StartUp, TheLocalRouteOpensTheContainerWhereItWasFound)
     EXPECT_EQ(activeWindow(), "KzFrmPassword");
     EXPECT_EQ(station().folders.DATA_FULLPATH, local);
     EXPECT_EQ(station().fendro().path(), resolvePath(installation.dataFolder(), "fendro.DBC"));
+    EXPECT_EQ(station().areas.container("auxiliar").path(),
+              resolvePath(installation.dataFolder(), "auxiliar.DBC"));
     EXPECT_FALSE(fileExists(local + "/fendro.DBC"));
 }
 

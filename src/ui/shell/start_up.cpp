@@ -54,9 +54,10 @@ void openContainer(Context& context)
 {
     Station& station = context.station;
     station.attachContainers();
-    // Where the container was found it is opened, whatever the route of the other files.
+    // Where the container was found it is opened, whatever the route of the other files, and the
+    // auxiliary one beside it.
     if (holdsContainer(station.folders.data_remotepath, "fendro"))
-        station.attachFendro(station.folders.data_remotepath);
+        station.attachContainersIn(station.folders.data_remotepath);
     else
         conecta(context, "fendro", "SHARED");
     station.fendro();
