@@ -60,9 +60,10 @@ void AmountBox::showShortfall(QLabel& caption, const QString& shortfallCaption)
 
 void AmountBox::display(const Value& value)
 {
-    // The box is not edited for it: what it shows then reads back as what it showed at its refresh.
+    // Also while the box has the cursor, which a Tab past the payment gives it. The box is not edited for it:
+    // what it shows then reads back as what it showed at its refresh.
     const bool isShortfall = m_caption && !value.isNull() && value.decimal() < 0;
-    TextBox::display(isShortfall && !hasFocus() ? Value(-value.decimal()) : value);
+    TextBox::display(isShortfall ? Value(-value.decimal()) : value);
     if (m_caption) {
         m_caption->setText(isShortfall ? m_shortfallCaption : m_changeCaption);
         QPalette colours = palette();

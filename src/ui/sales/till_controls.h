@@ -28,7 +28,7 @@ public:
     /// Read-only, in light figures on a dark ground.
     void showAsTotal();
     /// For the change: a negative one is what the payment lacks, and is shown as that, under
-    /// \a shortfallCaption and in red. While it is being typed in, the box shows the change as it stands.
+    /// \a shortfallCaption and in red.
     void showShortfall(QLabel& caption, const QString& shortfallCaption);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }

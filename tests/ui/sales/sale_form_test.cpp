@@ -156,7 +156,7 @@ TEST_F(SaleScreen, APaymentThatFallsShortIsNotShownAsChange)
     EXPECT_EQ(stored("SELECT pago, cambio FROM cot1 LIMIT 1"), "20 -3.2");
     EXPECT_TRUE(captions().contains("FALTA"));
     EXPECT_FALSE(captions().contains("CAMBIO"));
-    EXPECT_EQ(withTip("Cambio a regresar")->text(), "-3.20") << "the change as it stands, to be typed over";
+    EXPECT_EQ(withTip("Cambio a regresar")->text(), "3.20") << "what is missing, also with the cursor in it";
     user.type("\t");
     EXPECT_EQ(withTip("Cambio a regresar")->text(), "$3.20");
     EXPECT_EQ(stored("SELECT cambio FROM cot1 LIMIT 1"), "-3.2");
