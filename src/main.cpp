@@ -73,8 +73,8 @@ int openStation(int& argc, char* argv[])
         defaultHandler(type, {}, message);
     applyLooks(application);
     Desktop desktop;
-    // Its size for when it is not maximised, which a desktop without a window manager never does.
-    desktop.window().resize(QSize(1200, 800).boundedTo(desktop.window().screen()->availableSize()));
+    // Without a window manager nothing maximises it, as on a kiosk: it is then given the whole screen itself.
+    desktop.window().setGeometry(desktop.window().screen()->availableGeometry());
     desktop.window().showMaximized();
 
     const std::optional<Installation> installation = loadInstallation(desktop);

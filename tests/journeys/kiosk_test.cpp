@@ -54,8 +54,8 @@ protected:
     const Internet internet;
 };
 
-/// Where the login's "Aceptar" is drawn on the test's screen.
-constexpr QPoint loginAcceptButton(703, 529);
+/// Where the login's "Aceptar" is drawn on the test's screen, which the main window fills.
+constexpr QPoint loginAcceptButton(743, 529);
 
 TEST_F(Kiosk, TheOnlineLoginTakesThePasswordByItsAccessKeyOrAClickWithTheCrmUpOrDown)
 {
