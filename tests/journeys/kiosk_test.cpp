@@ -94,5 +94,51 @@ TEST_F(Kiosk, TheOnlineLoginTakesThePasswordByItsAccessKeyOrAClickWithTheCrmUpOr
     }
 }
 
+/// The sale form switches Caps Lock on, and the X server keeps it on for the next login. A password is
+/// matched by case, so every login must take its letters as they are written.
+TEST_F(Kiosk, APasswordWithLettersLogsInAgainOnceTheFormsHaveSwitchedCapsLockOn)
+{
+    crm.run("UPDATE rh SET clave = SHA2(?, 256) WHERE usuario = ?", {"abc7", "caja"});
+    program.install();
+    const Installation installation = crm::installPointOfSale(crm, home.path());
+    IniFile settings(installation.settingsFile());
+    settings.setValue("red", "sonda", internet.address());
+    settings.save();
+    program.startAsKiosk();
+    program.typeOnTheKeys("caja\nabc7");
+    program.press("alt+a");
+    ASSERT_TRUE(comesTo("rh", 1));
+    program.press("Return");
+    program.type("Matutino\n");
+    program.type("7501000000012\n\n");
+    ASSERT_TRUE(comesTo("datcot1", 1));
+    ASSERT_TRUE(program.isCapsLockOn()) << "the sale form switches it on";
+
+    // The cashier waits for the login form, as its boxes are drawn.
+    const auto logInAgain = [this](const QString& keys) {
+        program.startAsKiosk();
+        ASSERT_TRUE(eventually([this] { return !program.isCapsLockOn(); })) << "the login form lets go of it";
+        program.typeOnTheKeys(keys);
+    };
+    int lines = 1;
+    for (const bool crmIsUp : {true, false}) {
+        program.kill();
+        if (!crmIsUp)
+            crm.unplug();
+        logInAgain("caja\nabc7");
+        program.press("alt+a");
+        program.type("7501000000029\n\n");
+        ASSERT_TRUE(comesTo("datcot1", ++lines)) << "the cashier is in again, with the CRM up: " << crmIsUp;
+        EXPECT_TRUE(program.isCapsLockOn()) << "and the forms have it on again";
+    }
+    program.kill();
+
+    settings.setValue("red", "sonda", "http://127.0.0.1:1/");
+    settings.save();
+    logInAgain("abc7\n\n"); // the second Enter ends the pause after the check
+    program.type("7501000000029\n\n");
+    ASSERT_TRUE(comesTo("datcot1", ++lines)) << "the login without internet";
+}
+
 } // namespace
 } // namespace dolvex

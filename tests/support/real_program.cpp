@@ -7,8 +7,11 @@
 #include <QThread>
 
 #include <csignal>
+#include <memory>
 
 #include <sys/prctl.h>
+
+#include <X11/XKBlib.h>
 
 namespace dolvex {
 namespace {
@@ -37,6 +40,16 @@ VirtualScreen::~VirtualScreen()
 {
     m_server.terminate();
     m_server.waitForFinished();
+}
+
+bool VirtualScreen::isCapsLockOn() const
+{
+    const std::unique_ptr<Display, int (*)(Display*)> server(XOpenDisplay(m_display.toLocal8Bit()),
+                                                             XCloseDisplay);
+    XkbStateRec state{};
+    if (!server || XkbGetState(server.get(), XkbUseCoreKbd, &state) != Success)
+        throw std::runtime_error("the X server does not tell its keyboard's state");
+    return (state.locked_mods & LockMask) != 0;
 }
 
 RealProgram::RealProgram(const QString& home)
@@ -109,6 +122,11 @@ void RealProgram::type(const QString& text, int millisecondsAKey)
 {
     xdotool({"type", "--clearmodifiers", "--delay", QString::number(millisecondsAKey), "--",
              QString(text).replace('\n', '\r')});
+}
+
+void RealProgram::typeOnTheKeys(const QString& text)
+{
+    xdotool({"type", "--delay", "2", "--", QString(text).replace('\n', '\r')});
 }
 
 void RealProgram::press(const QString& keys)

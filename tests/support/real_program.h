@@ -17,6 +17,8 @@ public:
 
     /// Such as ":3".
     const QString& display() const { return m_display; }
+    /// As the keyboard's light shows it.
+    bool isCapsLockOn() const;
 
 private:
     QProcess m_server;
@@ -44,8 +46,11 @@ public:
     /// The exit code, once the program has ended by itself.
     int waitForExit();
 
-    /// "\n" is Enter and "\x1b" is Esc.
+    /// "\n" is Enter and "\x1b" is Esc. Letters arrive as written, whatever Caps Lock is.
     void type(const QString& text, int millisecondsAKey = 2);
+    /// Presses the keys that \a text is written with, as a keyboard sends them: where Caps Lock is on, the
+    /// letters that arrive are capitals.
+    void typeOnTheKeys(const QString& text);
     /// Keys by xdotool's names, parted by blanks, such as "alt+i F6".
     void press(const QString& keys);
 
@@ -57,6 +62,8 @@ public:
 
     /// Clicks at \a position of the window.
     void click(QPoint position);
+
+    bool isCapsLockOn() const { return m_screen.isCapsLockOn(); }
 
     double residentMegabytes() const;
 

@@ -41,7 +41,8 @@ public:
     static void switchCapsLockOn();
 
     /// Keeps Caps Lock off while it lives, and then puts it back as it was. Qt's file dialogs match a typed
-    /// path by case, as the file system does, so it must be typed as it is written.
+    /// path by case, as the file system does, and a password is matched by case, so they must be typed as
+    /// they are written; the X server keeps the Caps Lock of the forms of an earlier run.
     class CapsLockOff {
     public:
         CapsLockOff();

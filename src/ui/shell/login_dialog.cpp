@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "station/login.h"
 #include "station/stored_account.h"
+#include "ui/desktop/keyboard.h"
 #include "ui/shell/banner_dialog.h"
 
 #include <QKeyEvent>
@@ -191,6 +192,7 @@ private:
 
 bool letsIn(LoginDialog&& dialog)
 {
+    const Keyboard::CapsLockOff typing;
     dialog.desktop().exec(dialog);
     return dialog.validado;
 }

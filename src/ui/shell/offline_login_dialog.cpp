@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "station/login.h"
+#include "ui/desktop/keyboard.h"
 #include "ui/shell/banner_dialog.h"
 #include "ui/shell/commands.h"
 
@@ -119,6 +120,7 @@ private:
 
 bool passw2(Context& context)
 {
+    const Keyboard::CapsLockOff typing;
     OfflineLoginDialog dialog(context);
     context.desktop.exec(dialog);
     return dialog.validado;
