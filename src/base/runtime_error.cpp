@@ -16,7 +16,7 @@ RuntimeError::RuntimeError(ErrorNumber number, const QString& message, QString s
 
 QString RuntimeError::statement() const
 {
-    return m_statement.isEmpty() ? QString::fromUtf8(m_where.file) : m_statement;
+    return m_statement.isEmpty() ? procedure() : m_statement;
 }
 
 QString RuntimeError::procedure() const

@@ -61,7 +61,7 @@ public:
 
     ErrorNumber number() const { return m_number; }
     QString message() const { return QString::fromUtf8(what()); }
-    /// The failing statement, or the source file when there was none.
+    /// The failing statement, or the procedure when there was none: a source path means nothing to a user.
     QString statement() const;
     const SourceLocation& where() const { return m_where; }
     /// Where it was raised, in words that a user can pass on: the procedure, or the module when the

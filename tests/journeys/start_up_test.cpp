@@ -113,10 +113,14 @@ TEST_F(StartUp, ADamagedContainerIsNamedAndEndsTheRun)
     for (const QString name : {"fendro.DBC", "auxiliar.DBC"}) {
         const QString path = resolvePath(installation.dataFolder(), name);
         const QByteArray whole = readFile(path);
-        writeFile(path, QByteArray(whole.size(), 'x'));
-        start();
-        ASSERT_TRUE(user().answers(name + " está dañada", Answer::Abort));
-        EXPECT_TRUE(user().hasProgramEnded());
+        for (const QByteArray& damaged : {QByteArray(whole.size(), 'x'), QByteArray()}) {
+            writeFile(path, damaged);
+            start();
+            const QString box = user().message();
+            EXPECT_FALSE(box.contains(".cpp") || box.contains("src/")) << box.toStdString();
+            ASSERT_TRUE(user().answers(name + " está dañada", Answer::Abort)) << damaged.size() << " bytes";
+            EXPECT_TRUE(user().hasProgramEnded());
+        }
         writeFile(path, whole);
     }
 }
