@@ -12,7 +12,7 @@ namespace {
 struct Sums {
     Decimal cargo;
     Decimal descuento;
-    Decimal subtotal;
+    Decimal amounts; ///< Without tax.
     Decimal costos;
 };
 
@@ -48,7 +48,7 @@ void add(Sums& sums, const Row& line, bool averageCosts)
         sums.cargo += amount;
     if (line["grupo"].text().startsWith("ZZZZZ-DESCUENTO"))
         sums.descuento += amount;
-    sums.subtotal += amount;
+    sums.amounts += amount;
 
     const bool byAverage = averageCosts && line["costoprom"].decimal() > 0;
     sums.costos += line[byAverage ? "costoprom" : "costo"].decimal() * line["cantprod"].decimal();
@@ -69,7 +69,7 @@ void recomputeProfit(Container& fendro, const Settings& settings, const Row& sal
     Sums sums;
     for (const Row& line : lines)
         add(sums, line, false);
-    const Decimal utilbruta = sums.subtotal - sums.descuento - sums.cargo - sums.costos;
+    const Decimal utilbruta = sums.amounts - sums.descuento - sums.cargo - sums.costos;
     const Decimal comision = commission(settings, sale, utilbruta, sale["subtotal"].decimal());
     fendro.execute(
         "UPDATE cot1 SET cargo = ?, descuento = ?, costos = ?, utilbruta = ?, comision = ?, "
@@ -100,12 +100,17 @@ bool calcula(Station& station, qint64 numcot1)
             deliver(fendro, line, sale["factura"]);
             add(sums, line, station.settings.cfg_lcostoprom);
         }
-        const Decimal utilbruta = sums.subtotal - sums.costos;
-        const Decimal comision = commission(station.settings, sale, utilbruta, sums.subtotal);
-        fendro.execute("UPDATE cot1 SET cargo = ?, descuento = ?, subtotal = ?, costos = ?, utilbruta = ?, "
-                       "comision = ?, utilidad = ? WHERE numcot1 = ?",
-                       {sums.cargo, sums.descuento, sums.subtotal.rounded(2), sums.costos, utilbruta,
-                        comision, utilbruta - comision, numcot1});
+        // The subtotal is the header's, the total less the tax, as everywhere else: not the sum of the net
+        // amounts, which can differ from it by a cent.
+        updateTotals(fendro, numcot1);
+        const Decimal subtotal =
+            fendro.scalar("SELECT subtotal FROM cot1 WHERE numcot1 = ?", {numcot1}).decimal();
+        const Decimal utilbruta = sums.amounts - sums.costos;
+        const Decimal comision = commission(station.settings, sale, utilbruta, subtotal);
+        fendro.execute(
+            "UPDATE cot1 SET cargo = ?, descuento = ?, costos = ?, utilbruta = ?, comision = ?, "
+            "utilidad = ? WHERE numcot1 = ?",
+            {sums.cargo, sums.descuento, sums.costos, utilbruta, comision, utilbruta - comision, numcot1});
     }
     transaction.commit();
     return true;

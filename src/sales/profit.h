@@ -10,8 +10,8 @@ namespace dolvex {
 Decimal CostoPromedio(const Decimal& ex, const Decimal& cp, const Decimal& cant, const Decimal& cm,
                       bool lentrada);
 
-/// Completes the deliveries of the sale's lines, and stores its charges, discounts, subtotal, costs, profit
-/// and commission. The caller clears the notice.
+/// Completes the deliveries of the sale's lines, and stores its charges, discounts, costs, profit and
+/// commission; its subtotal follows the header's rule (updateTotals()). The caller clears the notice.
 bool calcula(Station& station, qint64 numcot1);
 
 /// Works out anew the charges, discounts, costs, profit and commission of every sale that has lines. Unlike

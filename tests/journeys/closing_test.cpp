@@ -100,6 +100,32 @@ TEST_F(Closing, TheChangeFollowsASplitMadeAfterTheCashWasTaken)
     EXPECT_EQ(local("SELECT pago, cambio FROM cot1 WHERE recno = 2"), "50 13.6");
 }
 
+TEST_F(Closing, TheTicketSaysWhatAShortPaymentLacksAndWhatCashCameBesideACard)
+{
+    openTill();
+    capture("7501000000012\n2\n");
+    user().press(Qt::Key_F9);
+    user().type("40\n\n\n");
+    close();
+    EXPECT_EQ(local("SELECT pago, cambio FROM cot1 WHERE recno = 2"), "40 -6.4");
+
+    capture("7501000000012\n2\n");
+    user().press(Qt::Key_F6);
+    ASSERT_TRUE(user().answers("formas de pago", Answer::Yes));
+    user().type("46.40\n0\n");
+    user().press(Qt::Key_F1);
+    user().press(Qt::Key_F9);
+    user().type("50\n\n\n");
+    close();
+
+    const std::vector<QStringList> printed = tickets();
+    ASSERT_EQ(printed.size(), 2);
+    EXPECT_TRUE(reads(printed[0][0], {"TOTAL $46.40", "Efectivo 46.40", "Recibido 40.00", "Falta 6.40"}));
+    EXPECT_FALSE(printed[0][0].contains("Cambio"));
+    EXPECT_TRUE(reads(printed[1][0], {"TOTAL $46.40", "Tarjeta 46.40", "Recibido 50.00", "Cambio 50.00"}));
+    EXPECT_FALSE(printed[1][0].contains("Efectivo"));
+}
+
 TEST_F(Closing, ASaleThatIsNotCompleteStaysOpenAndUnchanged)
 {
     openTill();

@@ -108,21 +108,22 @@ TEST_F(SaleRules, ProfitTakesTheTillsOwnLinesWithoutTheirTax)
 {
     fendro.runScript(R"(
         INSERT INTO cot1 (numcot1, porccom, factura) VALUES (1, 10, 'F7');
-        INSERT INTO datcot1 (numcot1, cantprod, entregados, aentregar, servicio, grupo, puprod, totalprod, porciva,
-                             costo, costoprom, factura)
-        VALUES (1, 5, 2, 1, '0', '', 0, 1102, 16, 120, 100, ''), (1, 2, 0, 0, '1', 'ZZZZY-CARGO 2', 30, 0, 16, 0, 0, 'F1'),
-               (1, 1, 0, 0, '0', 'ZZZZZ-DESCUENTO', -10, 0, 0, 0, 0, ''), (2, 9, 0, 0, '0', '', 9, 0, 16, 0, 0, ''))");
+        INSERT INTO datcot1 (numcot1, cantprod, entregados, aentregar, servicio, grupo, puprod, totalprod, ivaprod,
+                             porciva, costo, costoprom, factura)
+        VALUES (1, 5, 2, 1, '0', '', 0, 1102, 152, 16, 120, 100, ''), (1, 2, 0, 0, '1', 'ZZZZY-CARGO 2', 30, 0, 0, 16, 0, 0, 'F1'),
+               (1, 1, 0, 0, '0', 'ZZZZZ-DESCUENTO', -10, 0, 0, 0, 0, 0, ''), (2, 9, 0, 0, '0', '', 9, 0, 0, 16, 0, 0, ''))");
     const QString header =
         "SELECT cargo, descuento, subtotal, costos, utilbruta, comision, utilidad FROM cot1";
     calcula(station, 1);
-    EXPECT_EQ(texts(header), "60 -10 1000 600 400 40 360");
+    // The subtotal is the header's: the lines that only carry `puprod` add nothing to the total.
+    EXPECT_EQ(texts(header), "60 -10 950 600 400 40 360");
     EXPECT_EQ(texts("SELECT factura, pendientes, entregados, aentregar FROM datcot1 WHERE recno < 3"),
               "F7 3 3 0 F1 0 2 0");
 
     station.settings.cfg_tipocomision = "VENTA";
     station.settings.cfg_lcostoprom = true;
     calcula(station, 1);
-    EXPECT_EQ(texts(header), "60 -10 1000 500 500 100 400");
+    EXPECT_EQ(texts(header), "60 -10 950 500 500 95 405");
 
     const QString taxes = "SELECT ivaprod FROM datcot1";
     calculaiva(fendro, 1, true);
@@ -132,6 +133,22 @@ TEST_F(SaleRules, ProfitTakesTheTillsOwnLinesWithoutTheirTax)
     EXPECT_EQ(texts(taxes), "1 1 1 1");
     calculaiva(fendro, 1, false);
     EXPECT_EQ(texts(taxes), "0 0 0 1");
+}
+
+TEST_F(SaleRules, ProfitLeavesTheHeaderAddingUp)
+{
+    fendro.insert("cot1",
+                  {{"numcot1", 1}, {"total", 100.01_dec}, {"iva", 13.79_dec}, {"subtotal", 86.22_dec}});
+    SaleLine line{.precpublico = 33.335_dec, .porciva = 16};
+    setQuantity(line, 3);
+    recompute(line);
+    Assignments stored = line.amounts();
+    stored.emplace_back("numcot1", 1);
+    fendro.insert("datcot1", stored);
+
+    calcula(station, 1);
+    // The net amount is 86.2112, and so was the subtotal, which then fell a cent short of the total.
+    EXPECT_EQ(texts("SELECT subtotal, iva, total FROM cot1"), "86.22 13.79 100.01");
 }
 
 TEST(AverageCost, FallsBackOnTheMovementsCost)

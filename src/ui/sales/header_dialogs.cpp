@@ -59,10 +59,12 @@ public:
             const int row = layout->count() / 2;
             layout->addWidget(label, row, 0);
             layout->addWidget(box, row, 1);
+            return label;
         };
         addRow("TOTAL", total);
         addRow("P A G O", paid);
-        addRow("CAMBIO", new AmountBox(context, field("cot1.cambio"), large));
+        auto* change = new AmountBox(context, field("cot1.cambio"), large);
+        change->showShortfall(*addRow("CAMBIO", change), "FALTA"); // in the words of the sale page
         layout->addWidget(newButton(context, {nullptr, "&Cerrar", "button_ok", closeTip},
                                     [this] {
                                         nPagodelCliente = sale().get("pago").decimal();

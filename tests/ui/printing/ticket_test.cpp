@@ -1,8 +1,11 @@
 #include "platform/system/files.h"
+#include "printing/report_files.h"
 #include "support/desktop_test.h"
 #include "support/printed.h"
 #include "support/sample_sales.h"
 #include "ui/printing/ticket.h"
+
+#include <QRegularExpression>
 
 namespace dolvex {
 namespace {
@@ -60,6 +63,81 @@ Tarjeta 30.00
 Usted ahorró $2.32
 ¡Gracias por su compra!
 Este comprobante no es una factura.)")));
+}
+
+/// The ticket's lines from its total to its farewell, as they stand on the paper: a rule is "----", and a
+/// line that begins further in than the others is indented.
+QStringList fromTheTotalOn(const Document& ticket)
+{
+    std::vector<Mark> marks = ticket.pages.front().marks;
+    std::ranges::sort(marks, {},
+                      [](const Mark& mark) { return std::pair(mark.frame.top(), mark.frame.left()); });
+    const qreal margin =
+        std::ranges::min(marks, {}, [](const Mark& mark) { return mark.frame.left(); }).frame.left();
+    QStringList lines;
+    qreal top = -1;
+    for (const Mark& mark : marks) {
+        if (mark.style->object.kind == ObjectKind::Line) {
+            lines.append("----");
+        } else if (lines.isEmpty() || lines.back() == "----" || mark.frame.top() > top + 0.5) {
+            lines.append((mark.frame.left() > margin + 1 ? "  " : "") + mark.text);
+        } else {
+            lines.back() += ' ' + mark.text;
+        }
+        top = mark.frame.top();
+    }
+    const qsizetype total = lines.indexOf(QRegularExpression("TOTAL.*"));
+    return lines.mid(total, lines.indexOf(QRegularExpression("¡Gracias.*")) - total - 1);
+}
+
+TEST_F(Ticket, TheCashReceivedStandsUnderTheCashOrApartAndAShortOneIsWhatIsMissing)
+{
+    struct Case {
+        const char* payments;
+        const char* pago;
+        const char* cambio;
+        QStringList printed;
+    };
+    const Case cases[] = {
+        {"(1, 2, 46.40)",
+         "50",
+         "3.60",
+         {"TOTAL $46.40", "----", "Efectivo 46.40", "  Recibido 50.00", "  Cambio 3.60"}},
+        {"(1, 2, 46.40)",
+         "400",
+         "-353.60",
+         {"TOTAL $46.40", "----", "Efectivo 46.40", "  Recibido 400.00", "  Falta 353.60"}},
+        {"(1, 1, 20), (2, 2, 26.40)",
+         "20",
+         "-6.40",
+         {"TOTAL $46.40", "----", "Tarjeta 20.00", "Efectivo 26.40", "  Recibido 20.00", "  Falta 6.40"}},
+        {"(1, 2, 26.40), (2, 1, 20)",
+         "30",
+         "3.60",
+         {"TOTAL $46.40", "----", "Efectivo 26.40", "  Recibido 30.00", "  Cambio 3.60", "Tarjeta 20.00"}},
+        {"(1, 1, 46.40)",
+         "50",
+         "50",
+         {"TOTAL $46.40", "----", "Tarjeta 46.40", "----", "Recibido 50.00", "Cambio 50.00"}},
+        {"(1, 1, 40), (2, 3, 6.40)",
+         "10",
+         "10",
+         {"TOTAL $46.40", "----", "Tarjeta 40.00", "Transferencia 6.40", "----", "Recibido 10.00",
+          "Cambio 10.00"}},
+        {"(1, 1, 46.40)", "0", "0", {"TOTAL $46.40", "----", "Tarjeta 46.40"}},
+    };
+    storeSale(station.fendro(), 7, 2);
+    station.fendro().runScript(
+        "INSERT INTO cfg (formap) VALUES (2); INSERT INTO forms_pago VALUES (3, 3, 'Transferencia')");
+    for (const Case& sale : cases) {
+        station.fendro().runScript(
+            QString("DELETE FROM cxc; INSERT INTO cxc (numcot1, ndoc, formapago, importe) "
+                    "SELECT 7, * FROM (VALUES %1); UPDATE cot1 SET pago = %2, cambio = %3")
+                .arg(sale.payments, sale.pago, sale.cambio));
+        EXPECT_EQ(fromTheTotalOn(composeReport(station, "MINIREM2", {"cot1", {"numcot1 = 7", {}}})),
+                  sale.printed)
+            << sale.payments << " with " << sale.pago << " received";
+    }
 }
 
 TEST_F(Ticket, TwoHundredLinesComeOutOnOneStripAsOftenAsTheSettingsSay)

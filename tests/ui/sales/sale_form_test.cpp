@@ -141,15 +141,34 @@ TEST_F(SaleScreen, APaymentThatFallsShortIsNotShownAsChange)
     sell({"1"});
     const auto captions = [this] {
         QStringList texts;
-        for (const QLabel* label : widget("frmCotiza")->findChildren<QLabel*>())
+        for (const QLabel* label : desktop.activeForm()->findChildren<QLabel*>())
             texts.append(label->text());
         return texts;
     };
-    QLineEdit* paymentBox = nullptr;
-    for (auto* box : widget("frmCotiza")->findChildren<TextBox*>()) {
-        if (box->source().field().name == "pago")
-            paymentBox = box;
-    }
+    const auto boxOf = [this](const QString& field) -> QLineEdit* {
+        for (auto* box : desktop.activeForm()->findChildren<TextBox*>()) {
+            if (box->source().field().name == field)
+                return box;
+        }
+        return nullptr;
+    };
+
+    press(cash);
+    user.type("20\n");
+    EXPECT_EQ(stored("SELECT pago, cambio FROM cot1 LIMIT 1"), "20 -3.2");
+    EXPECT_TRUE(captions().contains("FALTA"));
+    EXPECT_FALSE(captions().contains("CAMBIO"));
+    EXPECT_EQ(boxOf("cambio")->text(), "3.20") << "in the cash dialog, where Enter puts the cursor";
+    user.type("\n\n");
+    EXPECT_EQ(activeCaption(), "Punto de Venta") << "the dialog was left";
+    EXPECT_EQ(stored("SELECT cambio FROM cot1 LIMIT 1"), "-3.2");
+    press(cash);
+    user.type("30\n");
+    EXPECT_EQ(boxOf("cambio")->text(), "6.80");
+    EXPECT_TRUE(captions().contains("CAMBIO"));
+    user.type("\n\n");
+
+    QLineEdit* paymentBox = boxOf("pago");
     ASSERT_TRUE(paymentBox);
     user.click(paymentBox);
     user.type("20\t");
