@@ -85,11 +85,21 @@ TEST_F(EntryForm, NavigationAnswersWithItsCodes)
     EXPECT_EQ(stored(), "ANA,BETO,CELIA") << "a new row that was never touched is dropped";
 }
 
-TEST_F(EntryForm, GoingToTheTopFromTheFirstRowLeavesTheFormAsItIs)
+TEST_F(EntryForm, AMoveThatStopsAtAnEndLeavesTheFormAsItIs)
 {
-    otherStation.execute("UPDATE cot1 SET empresa = 'ANITA' WHERE empresa = 'ANA'");
-    user.run([&] { EXPECT_EQ(form.cmdGoTop(), FILE_CANCEL); });
-    EXPECT_EQ(shown(), "ANA");
+    const std::tuple<const char*, Navigation (kzform::*)(), const char*, Navigation> atTheEnds[] = {
+        {"ANA", &kzform::cmdGoTop, "ANITA", FILE_CANCEL},
+        {"ANA", &kzform::cmdPrev, "ANITA", FILE_BOF},
+        {"CELIA", &kzform::cmdGoBottom, "CELINA", FILE_CANCEL},
+        {"CELIA", &kzform::cmdNextReg, "CELINA", FILE_EOF},
+    };
+    for (const auto& [name, move, changedElsewhere, answer] : atTheEnds) {
+        user.run([&] { name == QString("ANA") ? form.cmdGoTop() : form.cmdGoBottom(); });
+        otherStation.execute("UPDATE cot1 SET empresa = ? WHERE empresa = ?", {changedElsewhere, name});
+        user.run([&] { EXPECT_EQ((form.*move)(), answer) << changedElsewhere; });
+        EXPECT_EQ(shown(), QString(name)) << changedElsewhere;
+        otherStation.execute("UPDATE cot1 SET empresa = ? WHERE empresa = ?", {name, changedElsewhere});
+    }
 }
 
 TEST_F(EntryForm, LeavingAChangedRowAsksWhereTheStationIsSetTo)

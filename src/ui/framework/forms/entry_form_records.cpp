@@ -129,13 +129,15 @@ Navigation kzform::step(Direction direction)
     const qint64 before = table()->recno();
     table()->skip(forward ? 1 : -1);
     pointerMoved();
-    const bool ranOut = isAtEnd();
-    if (ranOut && forward)
-        table()->skip(-1);
-    if (!ranOut && table()->recno() == before)
+    if (isAtEnd()) { // the row at the end stays current, and the form stays as it is
+        if (forward)
+            table()->skip(-1);
+        return atEnd;
+    }
+    if (table()->recno() == before)
         return FILE_CANCEL;
-    refreshform(); // at an end too: the row that was shown may have been deleted by another station
-    return ranOut ? atEnd : FILE_OK;
+    refreshform();
+    return FILE_OK;
 }
 
 Navigation kzform::cmdPrev()
@@ -171,8 +173,11 @@ Navigation kzform::cmdGoBottom()
     const qint64 before = table()->recno();
     table()->goBottom();
     pointerMoved();
-    refreshform();
-    return !dropsNewRow && table()->recno() == before ? FILE_CANCEL : FILE_EOF;
+    if (!dropsNewRow && table()->recno() == before)
+        return FILE_CANCEL;
+    if (!table()->eof())
+        refreshform();
+    return FILE_EOF;
 }
 
 Navigation kzform::cmdMoveRecno()
