@@ -69,7 +69,16 @@ Table& WorkAreas::open(const QString& name, const QString& alias)
 {
     if (find(alias))
         throw aliasInUse(alias);
-    return m_tables.emplace_back(containerOf(name), name, alias);
+    return m_tables.emplace_back(containerFor(alias, name), name, alias);
+}
+
+Container& WorkAreas::containerFor(const QString& alias, const QString& name)
+{
+    for (Attachment& attachment : m_containers) {
+        if (attachment.aliases.contains(alias, Qt::CaseInsensitive) && attachment.opened().hasTable(name))
+            return attachment.opened();
+    }
+    return containerOf(name);
 }
 
 void WorkAreas::reopenIn(const QString& alias, const QString& folder)
@@ -87,24 +96,38 @@ void WorkAreas::reopenIn(const QString& alias, const QString& folder)
         return;
     auto target = std::ranges::find_if(
         m_containers, [&](const Attachment& attachment) { return sameName(attachment.path, path); });
-    // Found by its path alone, the container never stands in for the attached one of its name.
-    if (target == m_containers.end())
-        target = m_containers.insert(m_containers.end(), {path, path, known->schema, known->options});
-
-    // Opened first, so that a folder without the container leaves the table where it was.
+    if (target == m_containers.end()) {
+        // Opened before it is kept, so that a folder without the container leaves nothing behind. Found by
+        // its path alone, it never stands in for the attached container of its name.
+        Attachment added{.name = path, .path = path, .schema = known->schema, .options = known->options};
+        added.opened();
+        added.isForAliases = true;
+        target = m_containers.insert(m_containers.end(), std::move(added));
+    }
     Container& container = target->opened();
     const QString name = table->definition().name;
     const bool selected = m_selected == table;
     close(alias);
+    forgetAlias(alias, *target);
+    target->aliases.append(alias);
     Table& reopened = m_tables.emplace_back(container, name, alias);
     if (selected)
         m_selected = &reopened;
 }
 
+void WorkAreas::forgetAlias(const QString& alias, const Attachment& kept)
+{
+    for (Attachment& attachment : m_containers)
+        attachment.aliases.removeAll(alias);
+    m_containers.remove_if([&](const Attachment& attachment) {
+        return attachment.isForAliases && attachment.aliases.isEmpty() && &attachment != &kept;
+    });
+}
+
 Container& WorkAreas::containerOf(const QString& name)
 {
     for (Attachment& attachment : m_containers) {
-        if (attachment.opened().hasTable(name))
+        if (!attachment.isForAliases && attachment.opened().hasTable(name))
             return attachment.opened();
     }
     throw RuntimeError(ErrorNumber::UnknownName, QString("No existe la tabla \"%1\".").arg(name));
@@ -186,8 +209,11 @@ void WorkAreas::closeTables()
 void WorkAreas::closeAll()
 {
     closeTables();
-    for (Attachment& attachment : m_containers)
+    m_containers.remove_if([](const Attachment& attachment) { return attachment.isForAliases; });
+    for (Attachment& attachment : m_containers) {
         attachment.connection.reset();
+        attachment.aliases.clear();
+    }
 }
 
 } // namespace dolvex

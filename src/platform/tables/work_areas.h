@@ -25,7 +25,9 @@ public:
     /// Opens \a name once more, with a position of its own. Throws when the alias is taken.
     Table& open(const QString& name, const QString& alias);
     /// Opens the table of \a alias again from the container of the same file name in \a folder, with the
-    /// same schema. The other tables stay where they are. An alias that is not open is passed over.
+    /// same schema. The other tables stay where they are. An alias that is not open is passed over. The alias
+    /// stays there when it is closed and opened again, until it is pointed elsewhere or everything is closed.
+    /// A folder without the container throws and changes nothing.
     void reopenIn(const QString& alias, const QString& folder);
     /// Null when no table of that alias is open.
     Table* find(const QString& alias);
@@ -45,7 +47,7 @@ public:
     /// Closing commits the buffer. An alias that is not open is passed over.
     void close(const QString& alias);
     void closeTables();
-    /// Closes the containers too. They stay attached.
+    /// Closes the containers too. They stay attached; the aliases that were pointed elsewhere come back.
     void closeAll();
 
 private:
@@ -55,9 +57,17 @@ private:
         Schema schema;
         ContainerOptions options;
         std::unique_ptr<Container> connection;
+        /// Attached by reopenIn() alone, for these aliases, and dropped with the last of them.
+        bool isForAliases = false;
+        QStringList aliases;
 
         Container& opened();
     };
+
+    /// Where \a name is opened under \a alias.
+    Container& containerFor(const QString& alias, const QString& name);
+    /// Drops the containers that were kept for \a alias alone, but \a kept.
+    void forgetAlias(const QString& alias, const Attachment& kept);
 
     Container& cursorHome(const QString& alias);
 

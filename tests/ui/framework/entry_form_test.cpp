@@ -1,3 +1,5 @@
+#include "base/text.h"
+#include "platform/system/files.h"
 #include "platform/system/ini_file.h"
 #include "platform/tables/transaction.h"
 #include "sales_form.h"
@@ -335,13 +337,36 @@ TEST_F(Forms, CanBePointedAtAnotherDataFolder)
     EXPECT_THROW(form.setdataenv(), RuntimeError);
     EXPECT_EQ(station.areas.current().reader().container().path(), station.fendro().path());
 
+    EXPECT_FAILS(station.areas.use("nadie"), ErrorNumber::UnknownName) << "the failure left nothing behind";
+
     const FreshInstallation elsewhere;
+    const QString moved = resolvePath(elsewhere.load().dataFolder(), "fendro.DBC");
     station.folders.DATA_FULLPATH = elsewhere.load().dataFolder();
     form.setdataenv();
     EXPECT_TRUE(station.areas.current().eof() && station.areas.current().isBuffered());
     EXPECT_EQ(station.areas.current().alias(), "cot1");
     EXPECT_EQ(station.areas.find("datcot1"), &another);
     EXPECT_EQ(another.reader().container().path(), station.fendro().path());
+    station.areas.close("cot1");
+    EXPECT_EQ(station.areas.use("cot1").reader().container().path(), moved) << "opened again where it went";
+
+    const auto isOpen = [](const QString& file) {
+        const QFileInfoList descriptors = QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System);
+        return std::ranges::any_of(descriptors, [&](const QFileInfo& descriptor) {
+            return descriptor.symLinkTarget() == QFileInfo(file).canonicalFilePath();
+        });
+    };
+    ASSERT_TRUE(isOpen(moved));
+    station.folders.DATA_FULLPATH = QFileInfo(station.fendro().path()).path();
+    form.setdataenv();
+    EXPECT_EQ(station.areas.use("cot1").reader().container().path(), station.fendro().path());
+    EXPECT_FALSE(isOpen(moved)) << "the other folder's container was let go of";
+
+    station.folders.DATA_FULLPATH = elsewhere.load().dataFolder();
+    form.setdataenv();
+    station.areas.closeAll();
+    EXPECT_EQ(station.areas.use("cot1").reader().container().path(), station.fendro().path())
+        << "closing everything brings every table home";
     station.areas.closeAll();
 }
 
