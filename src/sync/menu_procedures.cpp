@@ -72,7 +72,8 @@ void ActualizaCatalogosManual(Station& station)
         return station.prompter.tell(
             "No se puede hacer uso de la base de datos el proceso no puede realizarse.", refusalCaption);
     }
-    station.attachContainers();
+    // Opened where start-up found it, as on the local route, whose own folder need not hold a container.
+    station.attachContainersIn(station.folders.data_remotepath);
     AbreTodosLosArchivos(station);
     DescargaCatalogos(station);
 }
