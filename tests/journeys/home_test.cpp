@@ -119,6 +119,34 @@ TEST_F(Home, TheManualCatalogueUpdateOnTheLocalRouteFillsTheContainerThatStartUp
     EXPECT_EQ(crm.run("SELECT group_concat(total) AS total FROM cot1")[0]["total"], "24.3600");
 }
 
+TEST_F(Home, ASaleThatTheCrmRefusesIsNamedByTheMenuAndHoldsUpNoOther)
+{
+    const QString huge(30, '9');
+    crm.run("ALTER TABLE productos MODIFY publico DECIMAL(40, 4)");
+    crm.run("UPDATE productos SET publico = ? WHERE nprod = 1", {huge});
+    ASSERT_TRUE(choose("Configuración/Sincronizar Información/Actualizacion Manual de Catalogos"));
+    ASSERT_TRUE(user().answers("actualización manual", Answer::Yes));
+    ASSERT_TRUE(user().answers("actualización manual", Answer::Yes));
+
+    user().click(widget("oMenuP.Kzcmdbutton1"));
+    user().type("1\n\n\x1b");
+    user().click(widget("frmCotiza.Pageframe1.Page1.Kzcmdbutton14"));
+    const Value refused = station().fendro().scalar("SELECT numcot1 FROM cot1 WHERE lcerrada");
+    ASSERT_FALSE(refused.isNull());
+    EXPECT_EQ(station().run.nPendientes, 1) << "the close says nothing of it";
+    user().run([this] { desktop().dismissAll(); });
+
+    addPendingSale(station().fendro(), 15);
+    ASSERT_TRUE(choose("Configuración/Sincronizar Información/Subir Operaciones de Ventas"));
+    ASSERT_TRUE(user().answers("¿Desea Continuar?", Answer::Yes));
+    ASSERT_TRUE(user().answers("¿Desea Continuar?", Answer::Yes));
+    ASSERT_TRUE(user().answers("Actualizadas:1"));
+    ASSERT_TRUE(
+        user().answers(QString("Venta %1 (tabla cot1): Out of range value for column").arg(refused.text())));
+    EXPECT_EQ(crm.run("SELECT group_concat(idtmp) AS sales FROM cot1")[0]["sales"], "15");
+    EXPECT_EQ(station().run.nPendientes, 1);
+}
+
 TEST_F(Home, AShiftThatIsNotInTheListKeepsTheNumberBefore)
 {
     for (const auto& [typed, number] : {std::pair{"Vespertino", 2}, {"Nocturno", 2}}) {
