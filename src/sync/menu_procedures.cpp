@@ -8,7 +8,10 @@
 #include "sync/change_log.h"
 #include "sync/pending_sales.h"
 
+#include <QRegularExpression>
 #include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace dolvex {
 namespace {
@@ -27,6 +30,39 @@ bool mayStart(Station& station, const QString& areYouSure)
     const QString question = areYouSure + " El procedimiento puede tardar algunos minutos. ¿Desea Continuar?";
     return prompter.confirm(question, "Sincronización de Información", Answer::No)
            && prompter.confirm(question, "Confirmación del Procedimiento", Answer::No);
+}
+
+/// The driver and the server put their names in brackets before the server's own words.
+QString crmWords(const QString& message)
+{
+    static const QRegularExpression names(R"(^(\s*\[[^\]]*\])+\s*)");
+    return QString(message).remove(names);
+}
+
+/// A sale that the CRM refuses is refused again at every run, so the user is told why it stays pending.
+/// Sales refused for the same reason share a line.
+void tellRefusedSales(Prompter& prompter, const std::vector<UploadResult>& refused)
+{
+    std::vector<std::pair<Refusal, QStringList>> reasons;
+    for (const UploadResult& sale : refused) {
+        for (const Refusal& refusal : sale.refusals) {
+            const Refusal told{refusal.table, crmWords(refusal.reason)};
+            auto reason = std::ranges::find(reasons, told, &decltype(reasons)::value_type::first);
+            if (reason == reasons.end())
+                reason = reasons.insert(reasons.end(), {told, {}});
+            reason->second.append(QString::number(sale.numcot1));
+        }
+    }
+    if (reasons.empty())
+        return;
+    QStringList lines;
+    for (const auto& [refusal, sales] : reasons) {
+        lines.append(QString("%1 %2 (tabla %3): %4")
+                         .arg(sales.size() == 1 ? "Venta" : "Ventas", sales.join(", "), refusal.table,
+                              refusal.reason));
+    }
+    prompter.tell("El CRM rechazó estas Operaciones de Ventas, que siguen pendientes:\r" + lines.join('\r'),
+                  "Actualizacion de Información");
 }
 
 bool makeSureOfTheConnection(Station& station)
@@ -49,16 +85,17 @@ void SubeOperacionesVentas(Station& station)
 
     station.prompter.notice("Subiendo los datos... ");
     const QScopedValueRollback uploading(station.run.lactualizandomanual, true);
-    int arrived = 0;
+    PendingUpload upload;
     if (makeSureOfTheConnection(station)) {
         station.prompter.notice("Conexión Establecida ....");
         AplicaBitacoraDeCambios(station, remoteExecute(station, lastChangeQuery).first("mid").integer(),
                                 UsersAndRates::Leave);
-        arrived = uploadPendingSales(station);
+        upload = uploadPendingSales(station);
     }
     station.prompter.clearNotice();
-    station.prompter.tell("Operaciones de Ventas Actualizadas:" + QString::number(arrived),
+    station.prompter.tell("Operaciones de Ventas Actualizadas:" + QString::number(upload.arrived),
                           "Actualizacion de Información");
+    tellRefusedSales(station.prompter, upload.refused);
 }
 
 void ActualizaCatalogosManual(Station& station)
@@ -72,7 +109,8 @@ void ActualizaCatalogosManual(Station& station)
         return station.prompter.tell(
             "No se puede hacer uso de la base de datos el proceso no puede realizarse.", refusalCaption);
     }
-    station.attachContainers();
+    // Opened where start-up found it, as on the local route, whose own folder need not hold a container.
+    station.attachContainersIn(station.folders.data_remotepath);
     AbreTodosLosArchivos(station);
     DescargaCatalogos(station);
 }

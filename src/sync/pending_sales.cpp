@@ -86,21 +86,24 @@ void partsyncro(Station& station)
     uploadPendingSales(station);
 }
 
-int uploadPendingSales(Station& station)
+PendingUpload uploadPendingSales(Station& station)
 {
     const FileLock lock = uploadLock(station);
     std::vector<UploadResult> results;
-    int arrived = 0;
+    PendingUpload upload;
     for (const qint64 numcot1 : lock.isOurs() ? salesToUpload(station.fendro()) : std::vector<qint64>()) {
         const UploadResult result = results.emplace_back(uploadSale(station, numcot1, UploadRoad::Pending));
-        arrived += result.whole ? 1 : 0;
+        if (result.whole)
+            ++upload.arrived;
+        else if (!result.refusals.empty())
+            upload.refused.push_back(result);
         if (result.linkLost)
             break;
         if (results.size() == resultsPerCommit)
             record(station, std::exchange(results, {}));
     }
     record(station, results);
-    return arrived;
+    return upload;
 }
 
 bool offerToConnectAndUpload(Station& station, Till till)

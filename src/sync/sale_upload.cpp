@@ -6,6 +6,8 @@
 #include "station/connection.h"
 #include "sync/remote_sale.h"
 
+#include <algorithm>
+
 namespace dolvex {
 namespace {
 
@@ -39,10 +41,23 @@ private:
         return result;
     }
 
+    /// For a statement without which the sale does not arrive. When the CRM refuses it, the sale would be
+    /// refused again at every run, so its reason is kept to be told.
+    RemoteResult require(const QString& table, const QString& sql, const Values& parameters = {})
+    {
+        RemoteResult result = send(sql, parameters);
+        if (result.error && result.error->kind == RemoteError::Kind::Refused) {
+            const Refusal refusal{table, result.error->message};
+            if (std::ranges::find(m_result.refusals, refusal) == m_result.refusals.end())
+                m_result.refusals.push_back(refusal);
+        }
+        return result;
+    }
+
     bool insert(const QString& table, const Assignments& columns)
     {
         const BoundSql insertion = remoteInsertion(table, columns);
-        return static_cast<bool>(send(insertion.sql, insertion.parameters));
+        return static_cast<bool>(require(table, insertion.sql, insertion.parameters));
     }
 
     Rows localRows(const QString& table, const QString& order)
@@ -55,9 +70,10 @@ private:
     bool clearTheWay()
     {
         const RemoteResult headers =
-            send("select ncot1, learth, fcot1 <=> ? and hcotiza <=> ? as propia from cot1 "
-                 "where idtmp = ? and nrh = ? order by ncot1",
-                 {m_sale["fcot1"], m_sale["hcotiza"].text().trimmed(), m_sale["numcot1"], m_sale["nrh"]});
+            require("cot1",
+                    "select ncot1, learth, fcot1 <=> ? and hcotiza <=> ? as propia from cot1 "
+                    "where idtmp = ? and nrh = ? order by ncot1",
+                    {m_sale["fcot1"], m_sale["hcotiza"].text().trimmed(), m_sale["numcot1"], m_sale["nrh"]});
         if (!headers)
             return false;
 
@@ -84,11 +100,11 @@ private:
     bool undo(qint64 ncot1)
     {
         for (const char* table : {"cxc", "datcot1", "cot_a"}) {
-            if (!send(QString("delete from %1 where ncot1 = ?").arg(table), {ncot1}))
+            if (!require(table, QString("delete from %1 where ncot1 = ?").arg(table), {ncot1}))
                 return false;
         }
         return static_cast<bool>(
-            send("delete from cot1 where ncot1 = ? and idtmp = ?", {ncot1, m_result.numcot1}));
+            require("cot1", "delete from cot1 where ncot1 = ? and idtmp = ?", {ncot1, m_result.numcot1}));
     }
 
     void drawAnotherNumber()
@@ -121,9 +137,10 @@ private:
         // The CRM may number its sales by a trigger, when LAST_INSERT_ID() keeps an older id of this
         // connection. The unfinished own header is the one just inserted, since all others were undone.
         m_result.ncot1 =
-            send("select ncot1 from cot1 where idtmp = ? and nrh = ? and fcot1 <=> ? and hcotiza <=> ? "
-                 "and not (learth <=> '1') order by ncot1 = LAST_INSERT_ID() desc, ncot1 desc limit 1",
-                 {m_result.numcot1, m_sale["nrh"], m_sale["fcot1"], m_sale["hcotiza"].text().trimmed()})
+            require("cot1",
+                    "select ncot1 from cot1 where idtmp = ? and nrh = ? and fcot1 <=> ? and hcotiza <=> ? "
+                    "and not (learth <=> '1') order by ncot1 = LAST_INSERT_ID() desc, ncot1 desc limit 1",
+                    {m_result.numcot1, m_sale["nrh"], m_sale["fcot1"], m_sale["hcotiza"].text().trimmed()})
                 .first("ncot1")
                 .integer();
         return m_result.ncot1 != 0;
@@ -141,7 +158,8 @@ private:
 
         // A mark that fails is not undone: its reply may be all that was lost, and the CRM have the sale.
         if (arrived)
-            m_result.whole = send("update cot1 set learth = '1' where ncot1 = ?", {ncot1}).affectedRows > 0;
+            m_result.whole =
+                require("cot1", "update cot1 set learth = '1' where ncot1 = ?", {ncot1}).affectedRows > 0;
         else if (m_till == Till::Current)
             undo(ncot1);
     }

@@ -16,11 +16,20 @@ enum class UploadRoad {
     OlderClose, ///< Fewer columns, no station link, and a failure is left for the next upload to undo.
 };
 
+/// A statement of the upload that the CRM answered with an error, which keeps the sale from arriving.
+struct Refusal {
+    QString table;
+    QString reason; ///< The CRM's own words.
+
+    bool operator==(const Refusal&) const = default;
+};
+
 struct UploadResult {
     qint64 numcot1;     ///< The sale's local number, which may be a new one.
     qint64 ncot1 = 0;   ///< The id that the CRM gave; 0 when none came back.
     bool whole = false; ///< The CRM holds all of the sale.
     bool linkLost = false;
+    std::vector<Refusal> refusals; ///< Each once. A lost link is none of them.
 };
 
 /// Sends a pending sale on the shared connection. The caller holds the upload lock and records the result.

@@ -1,9 +1,12 @@
+#include "platform/system/files.h"
+#include "station/folders.h"
 #include "support/journey_test.h"
 #include "support/sample_sales.h"
 #include "ui/desktop/form.h"
 #include "ui/shell/home_toolbar.h"
 #include "ui/shell/login_dialog.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -84,6 +87,64 @@ TEST_F(Home, TheMenuUploadsTheSalesAndThenDeletesThem)
     ASSERT_TRUE(user().answers("Actualizadas:1"));
     deleteSales();
     EXPECT_EQ(sales(), 0);
+}
+
+TEST_F(Home, TheManualCatalogueUpdateOnTheLocalRouteFillsTheContainerThatStartUpOpened)
+{
+    const QString local = home.filePath("local");
+    ASSERT_TRUE(QDir().mkpath(local));
+    Folders& folders = station().folders;
+    folders.DATA_LOCALPATH = folders.DATA_FULLPATH = local;
+    folders.DATA_RutaActiva = "LOCAL";
+    saveFolders(station());
+    start();
+    logIn("caja");
+    ASSERT_EQ(activeWindow(), "config") << "the settings are kept in the local folder";
+    user().type("\n");
+    ASSERT_EQ(activeWindow(), "FRMLISTAPRECIOS");
+    user().run([this] { desktop().dismissAll(); });
+
+    crm.run("UPDATE productos SET publico = 21 WHERE nprod = 1");
+    ASSERT_TRUE(choose("Configuración/Sincronizar Información/Actualizacion Manual de Catalogos"));
+    ASSERT_TRUE(user().answers("actualización manual", Answer::Yes));
+    ASSERT_TRUE(user().answers("actualización manual", Answer::Yes));
+    EXPECT_EQ(station().fendro().path(), resolvePath(installation.dataFolder(), "fendro.DBC"));
+    EXPECT_EQ(station().fendro().scalar("SELECT publico FROM productos WHERE nprod = 1"), 21);
+    EXPECT_FALSE(fileExists(local + "/fendro.DBC"));
+
+    user().click(widget("oMenuP.Kzcmdbutton1"));
+    user().type("1\n\n\x1b");
+    user().click(widget("frmCotiza.Pageframe1.Page1.Kzcmdbutton14"));
+    EXPECT_EQ(station().fendro().scalar("SELECT group_concat(total) FROM cot1 WHERE lcloud"), "24.36");
+    EXPECT_EQ(crm.run("SELECT group_concat(total) AS total FROM cot1")[0]["total"], "24.3600");
+}
+
+TEST_F(Home, ASaleThatTheCrmRefusesIsNamedByTheMenuAndHoldsUpNoOther)
+{
+    const QString huge(30, '9');
+    crm.run("ALTER TABLE productos MODIFY publico DECIMAL(40, 4)");
+    crm.run("UPDATE productos SET publico = ? WHERE nprod = 1", {huge});
+    ASSERT_TRUE(choose("Configuración/Sincronizar Información/Actualizacion Manual de Catalogos"));
+    ASSERT_TRUE(user().answers("actualización manual", Answer::Yes));
+    ASSERT_TRUE(user().answers("actualización manual", Answer::Yes));
+
+    user().click(widget("oMenuP.Kzcmdbutton1"));
+    user().type("1\n\n\x1b");
+    user().click(widget("frmCotiza.Pageframe1.Page1.Kzcmdbutton14"));
+    const Value refused = station().fendro().scalar("SELECT numcot1 FROM cot1 WHERE lcerrada");
+    ASSERT_FALSE(refused.isNull());
+    EXPECT_EQ(station().run.nPendientes, 1) << "the close says nothing of it";
+    user().run([this] { desktop().dismissAll(); });
+
+    addPendingSale(station().fendro(), 15);
+    ASSERT_TRUE(choose("Configuración/Sincronizar Información/Subir Operaciones de Ventas"));
+    ASSERT_TRUE(user().answers("¿Desea Continuar?", Answer::Yes));
+    ASSERT_TRUE(user().answers("¿Desea Continuar?", Answer::Yes));
+    ASSERT_TRUE(user().answers("Actualizadas:1"));
+    ASSERT_TRUE(
+        user().answers(QString("Venta %1 (tabla cot1): Out of range value for column").arg(refused.text())));
+    EXPECT_EQ(crm.run("SELECT group_concat(idtmp) AS sales FROM cot1")[0]["sales"], "15");
+    EXPECT_EQ(station().run.nPendientes, 1);
 }
 
 TEST_F(Home, AShiftThatIsNotInTheListKeepsTheNumberBefore)

@@ -172,20 +172,47 @@ TEST_F(Upload, AnotherSaleUnderTheSameNumberIsNeverTouched)
     EXPECT_EQ(remoteValue("SELECT count(*) FROM cot1"), 4);
 }
 
-TEST_F(Upload, ASaleThatIsRefusedDoesNotHoldBackTheOthers)
+TEST_F(Upload, ASaleThatIsRefusedDoesNotHoldBackTheOthersAndTheMenuNamesIt)
 {
-    for (const int number : {900, 15, 4000})
+    // The CRM's columns hold twelve whole digits, and a price may have thirty.
+    const Decimal huge = Decimal::parse(QString(30, '9')).value();
+    for (const int number : {900, 15, 4000, 16, 901})
         addPendingSale(fendro, number);
     addPendingSale(fendro, 7, 2, {{"lcerrada", false}});
-    fendro.execute("UPDATE datcot1 SET lote = ? WHERE numcot1 = 900 AND claveprod = 1", {QString(300, 'x')});
+    fendro.execute("UPDATE datcot1 SET lote = ? WHERE numcot1 IN (900, 901) AND claveprod = 1",
+                   {QString(300, 'x')});
+    fendro.execute("UPDATE cot1 SET subtotal = ?, total = ? WHERE numcot1 = 4000", {huge, huge});
+    const auto upload = [this](const QStringList& told) {
+        prompter.expect("Sincronización de la Información", Answer::Yes);
+        prompter.expect("Sincronización de la Información", Answer::Yes);
+        for (const QString& message : told)
+            prompter.expect(message);
+        SubeOperacionesVentas(station);
+    };
 
-    prompter.expect("Sincronización de la Información", Answer::Yes);
-    prompter.expect("Sincronización de la Información", Answer::Yes);
-    prompter.expect("Operaciones de Ventas Actualizadas:2");
-    SubeOperacionesVentas(station);
+    partsyncro(station);
     expectWholeSales(2);
-    EXPECT_EQ(remoteValue("SELECT group_concat(idtmp ORDER BY ncot1) FROM cot1"), "15,4000");
-    EXPECT_EQ(station.run.nPendientes, 1);
+    EXPECT_EQ(remoteValue("SELECT group_concat(idtmp ORDER BY ncot1) FROM cot1"), "15,16");
+    EXPECT_EQ(station.run.nPendientes, 3);
+
+    addPendingSale(fendro, 17);
+    const QString refused = "El CRM rechazó estas Operaciones de Ventas, que siguen pendientes:\r"
+                            "Ventas 900, 901 (tabla datcot1): Data too long for column 'lote' at row 1\r"
+                            "Venta 4000 (tabla cot1): Out of range value for column 'subtotal' at row 1";
+    upload({"Operaciones de Ventas Actualizadas:1", refused});
+    EXPECT_EQ(prompter.messages.back().text, refused);
+    EXPECT_EQ(prompter.messages.back().caption, "Actualizacion de Información");
+    expectWholeSales(3);
+    EXPECT_EQ(station.run.nPendientes, 3);
+
+    // A refusal whose answer the link loses is not told: the station cannot know what happened.
+    fendro.execute("UPDATE cot1 SET lcerrada = 0 WHERE numcot1 <> 900");
+    crm.run("DELETE FROM qqccd");
+    const qsizetype before = link.statements().size();
+    link.failStatement(7, crm::Fault::ReplyLost);
+    upload({"Operaciones de Ventas Actualizadas:0"});
+    ASSERT_GE(link.statements().size(), before + 7);
+    EXPECT_THAT(link.statements()[before + 6].toStdString(), testing::StartsWith("insert into datcot1"));
 }
 
 TEST_F(Upload, EightStationsAtOnceLoseAndDoubleNothing)
