@@ -115,12 +115,24 @@ TEST_F(Kiosk, APasswordWithLettersLogsInAgainOnceTheFormsHaveSwitchedCapsLockOn)
     ASSERT_TRUE(program.isCapsLockOn()) << "the sale form switches it on";
 
     // The cashier waits for the login form, as its boxes are drawn.
-    const auto logInAgain = [this](const QString& keys) {
-        program.startAsKiosk();
+    const auto waitForTheLogin = [this] {
         ASSERT_TRUE(eventually([this] { return !program.isCapsLockOn(); })) << "the login form lets go of it";
+    };
+    program.press("Escape ctrl+k");
+    program.choose("alt+i", "i"); // "Iniciar como nuevo Usuario"
+    waitForTheLogin();
+    program.typeOnTheKeys("caja\nabc7");
+    program.press("alt+a");
+    program.press("Return"); // "P.Venta"
+    program.type("7501000000029\n\n");
+    ASSERT_TRUE(comesTo("datcot1", 2)) << "the cashier is in again, and sells";
+
+    const auto logInAgain = [&](const QString& keys) {
+        program.startAsKiosk();
+        waitForTheLogin();
         program.typeOnTheKeys(keys);
     };
-    int lines = 1;
+    int lines = 2;
     for (const bool crmIsUp : {true, false}) {
         program.kill();
         if (!crmIsUp)
