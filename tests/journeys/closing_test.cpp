@@ -303,6 +303,28 @@ TEST_F(Closing, AValueTypedAsTheCellShowsItIsTakenOnTheScreenOnTheTicketAndInThe
     EXPECT_EQ(remote("SELECT total FROM cot1"), "1222.7");
 }
 
+TEST_F(Closing, TheKeysThatReachALineOfTheFirstSaleReachTheLineOfEveryLaterOne)
+{
+    station().user.sys_lmodprecio = 1;
+    openTill();
+    const auto typePrice = [this](const QString& price) {
+        for (int column = 0; column < 4; ++column)
+            user().press(Qt::Key_Right);
+        user().type(price + '\n');
+    };
+    for (const char* price : {"108.00", "109.00"}) {
+        capture("7501000000012\n2\n");
+        typePrice(price);
+        close();
+    }
+    capture("");
+    user().press(Qt::Key_F4);
+    user().type("AGU");
+    user().press(Qt::Key_F1);
+    typePrice("15.00");
+    EXPECT_EQ(local("SELECT claveprod, precpublico, lote FROM datcot1"), "1 108 |1 109 |2 15 ");
+}
+
 class OlderTill : public Closing {
 protected:
     OlderTill()

@@ -47,6 +47,25 @@ protected:
     {
         return eventually([&] { return local("SELECT count(*) FROM " + localCount) == expected; });
     }
+    /// Installs a point of sale that finds the internet, for its first login to reach the CRM.
+    void installOnline()
+    {
+        program.install();
+        const Installation installation = crm::installPointOfSale(crm, home.path());
+        IniFile settings(installation.settingsFile());
+        settings.setValue("red", "sonda", internet.address());
+        settings.save();
+    }
+    /// The first login, as far as the code entry of the first sale.
+    void openShop()
+    {
+        program.startAsKiosk();
+        program.type("caja\n3003");
+        program.press("alt+a");
+        ASSERT_TRUE(comesTo("rh", 1)) << "the CRM let the cashier in, and the station keeps the password";
+        program.press("Return");    // the settings of a first login
+        program.type("Matutino\n"); // the shift
+    }
 
     crm::WebCrm crm{databaseServer()};
     QTemporaryDir home;
@@ -56,20 +75,13 @@ protected:
 
 /// Where the login's "Aceptar" is drawn on the test's screen, which the main window fills.
 constexpr QPoint loginAcceptButton(743, 529);
+/// Where the sale form's "Enviar" is drawn, which has no key while the station prints no tickets.
+constexpr QPoint sendButton(1190, 725);
 
 TEST_F(Kiosk, TheOnlineLoginTakesThePasswordByItsAccessKeyOrAClickWithTheCrmUpOrDown)
 {
-    program.install();
-    const Installation installation = crm::installPointOfSale(crm, home.path());
-    IniFile settings(installation.settingsFile());
-    settings.setValue("red", "sonda", internet.address());
-    settings.save();
-    program.startAsKiosk();
-    program.type("caja\n3003");
-    program.press("alt+a");
-    ASSERT_TRUE(comesTo("rh", 1)) << "the CRM let the cashier in, and the station keeps the password";
-    program.press("Return");    // the settings of a first login
-    program.type("Matutino\n"); // the shift
+    installOnline();
+    ASSERT_NO_FATAL_FAILURE(openShop());
     program.type("7501000000012\n2\n");
     ASSERT_TRUE(comesTo("datcot1 WHERE cantprod = 2", 1)) << "a box that is left runs its rules";
     program.kill();
@@ -92,6 +104,21 @@ TEST_F(Kiosk, TheOnlineLoginTakesThePasswordByItsAccessKeyOrAClickWithTheCrmUpOr
             crm.plugIn();
         }
     }
+}
+
+TEST_F(Kiosk, EverySaleTakesThePriceTypedIntoItsLineAfterTheCodeEntry)
+{
+    installOnline();
+    crm.run("UPDATE perfiles SET precios = 1 WHERE nperfil = 5"); // the cashier may type prices
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    for (const int price : {108, 109, 110}) {
+        program.type("7501000000012\n2\n\x1b");
+        program.press("Right Right Right Right");
+        program.type(QString("%1.00\n").arg(price));
+        ASSERT_TRUE(comesTo(QString("datcot1 WHERE precpublico = %1").arg(price), 1)) << price;
+        program.click(sendButton);
+    }
+    EXPECT_EQ(local("SELECT group_concat(precpublico || lote) FROM datcot1"), "108,109,110");
 }
 
 } // namespace

@@ -124,6 +124,8 @@ void LinesGrid::Refresh()
         lines().setOrder("numcot1");
         lines().setFilter(ofSale);
         lines().goTop();
+        // Every sale starts where the first one did, so that the same keys reach the same cell of its lines.
+        setCurrentColumn(0);
     }
     kzgrid::Refresh();
 }
