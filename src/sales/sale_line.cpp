@@ -51,6 +51,13 @@ bool passesDiscountLimit(const Decimal& porcdesc, const User& user, Prompter& pr
     return false;
 }
 
+/// Whether the rule of \a member is to run.
+bool isEdited(const SaleLine& stored, const SaleLine& typed, Decimal SaleLine::*member,
+              Decimal SaleLine::*retyped)
+{
+    return member == retyped || typed.*member != stored.*member;
+}
+
 } // namespace
 
 SaleLine SaleLine::of(const Row& line)
@@ -61,6 +68,12 @@ SaleLine SaleLine::of(const Row& line)
     for (const auto& [field, member] : amountFields)
         read.*member = line[field].decimal();
     return read;
+}
+
+Decimal SaleLine::*SaleLine::amount(const QString& field)
+{
+    const auto found = std::ranges::find(amountFields, field, [](const auto& pair) { return pair.first; });
+    return found == std::end(amountFields) ? nullptr : found->second;
 }
 
 Assignments SaleLine::amounts() const
@@ -90,14 +103,16 @@ void recompute(SaleLine& line)
     line.costoptmp = line.costoprom * line.cantprod;
 }
 
-SaleLine afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter)
+SaleLine afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter,
+                   Decimal SaleLine::*retyped)
 {
-    if (typed.amounts() == stored.amounts())
+    if (!retyped && typed.amounts() == stored.amounts())
         return stored;
+    const auto edits = [&](Decimal SaleLine::*member) { return isEdited(stored, typed, member, retyped); };
 
-    if (typed.cantprod != stored.cantprod)
+    if (edits(&SaleLine::cantprod))
         setQuantity(typed, typed.isSingle || typed.cantprod.isZero() ? 1 : typed.cantprod);
-    if (typed.precpublico != stored.precpublico && !passesCostCheck(typed.precpublico, typed, user, prompter))
+    if (edits(&SaleLine::precpublico) && !passesCostCheck(typed.precpublico, typed, user, prompter))
         typed.precpublico = stored.precpublico;
     // A charge has neither a limit nor a cost check, so a negative one would be a discount that passes both.
     if (typed.porccargo < 0) {
@@ -105,7 +120,7 @@ SaleLine afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Pro
                       "Cargo no válido");
         typed.porccargo = stored.porccargo;
     }
-    if (typed.porcdesc != stored.porcdesc && typed.porcdesc > 0) {
+    if (edits(&SaleLine::porcdesc) && typed.porcdesc > 0) {
         if (!passesDiscountLimit(typed.porcdesc, user, prompter))
             return stored;
         const Decimal discounted = typed.precpublico - typed.precpublico.percent(typed.porcdesc);
@@ -116,9 +131,10 @@ SaleLine afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Pro
     return typed;
 }
 
-SaleLine afterOlderEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter)
+SaleLine afterOlderEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter,
+                        Decimal SaleLine::*retyped)
 {
-    if (typed.amounts() == stored.amounts())
+    if (!retyped && typed.amounts() == stored.amounts())
         return stored;
 
     if (typed.isSingle && typed.cantprod != typed.cantprod.truncated()) {
@@ -127,7 +143,8 @@ SaleLine afterOlderEdit(const SaleLine& stored, SaleLine typed, const User& user
         typed.cantprod = 1;
     }
     setQuantity(typed, typed.cantprod);
-    if (typed.precpublico != stored.precpublico && !passesCostCheck(typed.precpublico, typed, user, prompter))
+    if (isEdited(stored, typed, &SaleLine::precpublico, retyped)
+        && !passesCostCheck(typed.precpublico, typed, user, prompter))
         typed.precpublico = stored.precpublico;
     recompute(typed);
     return typed;

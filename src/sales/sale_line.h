@@ -31,6 +31,8 @@ struct SaleLine {
     bool lsiniva = false;  ///< Its price and total are without tax, which comes on top of them.
 
     static SaleLine of(const Row& line);
+    /// The member that holds \a field; null for a field that is not one of the amounts.
+    static Decimal SaleLine::*amount(const QString& field);
     Assignments amounts() const;
 };
 
@@ -40,10 +42,13 @@ void setQuantity(SaleLine& line, const Decimal& quantity);
 void recompute(SaleLine& line);
 
 /// What becomes of \a stored when \a user has made \a typed of it. A value beyond the user's rights is
-/// taken back, with a message.
-SaleLine afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter);
+/// taken back, with a message. The amount \a retyped was typed into its cell, and passes its rule even where
+/// it is the one stored.
+SaleLine afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter,
+                   Decimal SaleLine::*retyped = nullptr);
 /// The same on the older till, where any quantity stands but a fraction of a serialised product.
-SaleLine afterOlderEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter);
+SaleLine afterOlderEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter,
+                        Decimal SaleLine::*retyped = nullptr);
 
 /// Whether the price menu opens for \a user.
 bool mayChoosePrice(const User& user);

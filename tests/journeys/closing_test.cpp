@@ -302,6 +302,55 @@ TEST_F(Closing, AnOfferAboveTheNormalPriceLeavesTheLineAtTheNormalPriceThroughEv
     EXPECT_FALSE(ticket.contains("ahorró")) << ticket.toStdString();
 }
 
+TEST_F(Closing, AValueTypedAsTheCellShowsItIsTakenOnTheScreenOnTheTicketAndInTheCrm)
+{
+    // 107.9946 with tax, shown as 107.99; an offer of 50 on 58, shown as 13.79 % of 13.7931…
+    station().fendro().runScript(R"(
+        UPDATE productos SET publico = 99.995, porciva = 8 WHERE nprod = 2;
+        UPDATE productos SET publico6 = 50, lactivo6 = '1', p6fini = '', p6ffin = '' WHERE nprod = 9)");
+    station().user.sys_lmodprecio = 1;
+    station().user.sys_lvajust = 1;
+    station().user.sys_nmaxdesc = 0;
+    openTill();
+    capture("7501000000029\n10\n7501000000098\n\n7501000000128\n0\n");
+    edit(0, 4, "107.99");
+    edit(1, 6, "13.79");
+    edit(2, 3, "0"); // a quantity of 0 becomes 1, also where it was 0 already
+
+    auto* view = widget("frmCotiza.Pageframe1.Page1.kzGrid2")->findChild<QTableView*>();
+    EXPECT_EQ(view->model()->index(0, 7).data().toString(), "1,079.90");
+    EXPECT_EQ(local("SELECT precpublico, porcdesc, cantprod, totalprod FROM datcot1"),
+              "107.99 0 10 1079.9|58 13.79 1 50.0018|116 20 1 92.8");
+    close();
+    EXPECT_TRUE(reads(tickets().at(0).join('\n'), {"10 Pieza × 107.99 1,079.90", "TOTAL $1,222.70"}));
+    // The CRM's lines are without tax.
+    EXPECT_EQ(remote("SELECT porcdesc, cantprod, totalprod + ivaprod FROM datcot1 ORDER BY id"),
+              "0 10 1079.9|13.79 1 50.0018|20 1 92.8");
+    EXPECT_EQ(remote("SELECT total FROM cot1"), "1222.7");
+}
+
+TEST_F(Closing, TheKeysThatReachALineOfTheFirstSaleReachTheLineOfEveryLaterOne)
+{
+    station().user.sys_lmodprecio = 1;
+    openTill();
+    const auto typePrice = [this](const QString& price) {
+        for (int column = 0; column < 4; ++column)
+            user().press(Qt::Key_Right);
+        user().type(price + '\n');
+    };
+    for (const char* price : {"108.00", "109.00"}) {
+        capture("7501000000012\n2\n");
+        typePrice(price);
+        close();
+    }
+    capture("");
+    user().press(Qt::Key_F4);
+    user().type("AGU");
+    user().press(Qt::Key_F1);
+    typePrice("15.00");
+    EXPECT_EQ(local("SELECT claveprod, precpublico, lote FROM datcot1"), "1 108 |1 109 |2 15 ");
+}
+
 class OlderTill : public Closing {
 protected:
     OlderTill()
@@ -338,6 +387,16 @@ TEST_F(OlderTill, KeepsItsLinesWithoutTaxAndByItsOwnRules)
     EXPECT_TRUE(widget("frmCotiza.Pageframe1.Page1.kzGrid2")->isEnabled()) << "a split does not lock it";
     user().type("\x1b");
     EXPECT_EQ(activeWindow(), "");
+}
+
+TEST_F(OlderTill, TakesAQuantityAndAPriceTypedAsTheirCellsShowThem)
+{
+    station().fendro().execute("UPDATE productos SET publico = 99.995 WHERE nprod = 2");
+    user().press(Qt::Key_F2);
+    capture("7501000000029\n1.2345\n");
+    edit(0, 2, "1.23");
+    edit(0, 3, "100.00");
+    EXPECT_EQ(local("SELECT cantprod, precpublico, totalprod FROM datcot1"), "1.23 100 123");
 }
 
 TEST_F(OlderTill, ARefusedCurrencyLeavesTheNewSaleWaiting)

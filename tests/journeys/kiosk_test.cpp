@@ -47,6 +47,26 @@ protected:
     {
         return eventually([&] { return local("SELECT count(*) FROM " + localCount) == expected; });
     }
+    /// Installs a point of sale that finds the internet, for its first login to reach the CRM.
+    Installation installOnline()
+    {
+        program.install();
+        const Installation installation = crm::installPointOfSale(crm, home.path());
+        IniFile settings(installation.settingsFile());
+        settings.setValue("red", "sonda", internet.address());
+        settings.save();
+        return installation;
+    }
+    /// The first login, as far as the code entry of the first sale.
+    void openShop(const QString& password = crm::shopLogins[2].password)
+    {
+        program.startAsKiosk();
+        program.typeOnTheKeys("caja\n" + password);
+        program.press("alt+a");
+        ASSERT_TRUE(comesTo("rh", 1)) << "the CRM let the cashier in, and the station keeps the password";
+        program.press("Return");    // the settings of a first login
+        program.type("Matutino\n"); // the shift
+    }
 
     crm::WebCrm crm{databaseServer()};
     QTemporaryDir home;
@@ -56,20 +76,13 @@ protected:
 
 /// Where the login's "Aceptar" is drawn on the test's screen, which the main window fills.
 constexpr QPoint loginAcceptButton(743, 529);
+/// Where the sale form's "Enviar" is drawn, which has no key while the station prints no tickets.
+constexpr QPoint sendButton(1190, 725);
 
 TEST_F(Kiosk, TheOnlineLoginTakesThePasswordByItsAccessKeyOrAClickWithTheCrmUpOrDown)
 {
-    program.install();
-    const Installation installation = crm::installPointOfSale(crm, home.path());
-    IniFile settings(installation.settingsFile());
-    settings.setValue("red", "sonda", internet.address());
-    settings.save();
-    program.startAsKiosk();
-    program.type("caja\n3003");
-    program.press("alt+a");
-    ASSERT_TRUE(comesTo("rh", 1)) << "the CRM let the cashier in, and the station keeps the password";
-    program.press("Return");    // the settings of a first login
-    program.type("Matutino\n"); // the shift
+    installOnline();
+    ASSERT_NO_FATAL_FAILURE(openShop());
     program.type("7501000000012\n2\n");
     ASSERT_TRUE(comesTo("datcot1 WHERE cantprod = 2", 1)) << "a box that is left runs its rules";
     program.kill();
@@ -94,22 +107,28 @@ TEST_F(Kiosk, TheOnlineLoginTakesThePasswordByItsAccessKeyOrAClickWithTheCrmUpOr
     }
 }
 
+TEST_F(Kiosk, EverySaleTakesThePriceTypedIntoItsLineAfterTheCodeEntry)
+{
+    installOnline();
+    crm.run("UPDATE perfiles SET precios = 1 WHERE nperfil = 5"); // the cashier may type prices
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    for (const int price : {108, 109, 110}) {
+        program.typeOnTheKeys("7501000000012\n2\n\x1b");
+        program.press("Right Right Right Right");
+        program.typeOnTheKeys(QString("%1.00\n").arg(price));
+        ASSERT_TRUE(comesTo(QString("datcot1 WHERE precpublico = %1").arg(price), 1)) << price;
+        program.click(sendButton);
+    }
+    EXPECT_EQ(local("SELECT group_concat(precpublico || lote) FROM datcot1"), "108,109,110");
+}
+
 /// The sale form switches Caps Lock on, and the X server keeps it on for the next login. A password is
 /// matched by case, so every login must take its letters as they are written.
 TEST_F(Kiosk, APasswordWithLettersLogsInAgainOnceTheFormsHaveSwitchedCapsLockOn)
 {
     crm.run("UPDATE rh SET clave = SHA2(?, 256) WHERE usuario = ?", {"abc7", "caja"});
-    program.install();
-    const Installation installation = crm::installPointOfSale(crm, home.path());
-    IniFile settings(installation.settingsFile());
-    settings.setValue("red", "sonda", internet.address());
-    settings.save();
-    program.startAsKiosk();
-    program.typeOnTheKeys("caja\nabc7");
-    program.press("alt+a");
-    ASSERT_TRUE(comesTo("rh", 1));
-    program.press("Return");
-    program.type("Matutino\n");
+    IniFile settings(installOnline().settingsFile());
+    ASSERT_NO_FATAL_FAILURE(openShop("abc7"));
     program.type("7501000000012\n\n");
     ASSERT_TRUE(comesTo("datcot1", 1));
     ASSERT_TRUE(program.isCapsLockOn()) << "the sale form switches it on";

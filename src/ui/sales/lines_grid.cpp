@@ -76,25 +76,30 @@ std::vector<GridColumn> olderColumns()
     return columns;
 }
 
-std::vector<GridColumn> columnsFor(Till till, const User& user, const Guard::Step& onEdited)
+std::vector<GridColumn> columnsFor(Till till, const User& user)
 {
     std::vector<GridColumn> columns = till == Till::Current ? currentColumns(user) : olderColumns();
-    for (GridColumn& column : columns) {
+    for (GridColumn& column : columns)
         column.strict = true;
-        column.onEdited = onEdited;
-    }
     return columns;
 }
 
 } // namespace
 
 LinesGrid::LinesGrid(Context& context, Till till, const Guard::Step& onEdited)
-    : kzgrid(context, "datcot1", columnsFor(till, context.station.user, onEdited))
+    : kzgrid(context, "datcot1", columnsFor(till, context.station.user))
     , m_station(context.station)
     , m_desktop(context.desktop)
     , m_till(till)
 {
     setObjectName("kzGrid2");
+    for (int index = 0; index < page().columnCount(); ++index) {
+        GridColumn& edited = column(index);
+        edited.onEdited = [this, amount = SaleLine::amount(edited.field), onEdited] {
+            m_retyped = amount;
+            onEdited();
+        };
+    }
     hideMarks();
     highlightCurrentRow();
     if (till == Till::Older) {
@@ -119,6 +124,8 @@ void LinesGrid::Refresh()
         lines().setOrder("numcot1");
         lines().setFilter(ofSale);
         lines().goTop();
+        // Every sale starts where the first one did, so that the same keys reach the same cell of its lines.
+        setCurrentColumn(0);
     }
     kzgrid::Refresh();
 }
@@ -141,13 +148,15 @@ void LinesGrid::lockAmounts(bool locked)
 void LinesGrid::storeEdit()
 {
     Table& line = lines();
-    if (!line.hasChanges())
+    Decimal SaleLine::*const retyped = std::exchange(m_retyped, nullptr);
+    if (!line.hasChanges() && !retyped)
         return;
     const std::optional<Row> stored = line.reader().at(line.recno());
     if (!stored)
         return line.revert();
     const auto rule = m_till == Till::Current ? afterEdit : afterOlderEdit;
-    line.replace(rule(SaleLine::of(*stored), SaleLine::of(line.row()), m_station.user, m_desktop).amounts());
+    line.replace(
+        rule(SaleLine::of(*stored), SaleLine::of(line.row()), m_station.user, m_desktop, retyped).amounts());
 
     Transaction transaction(m_station.fendro());
     line.commit(OnConflict::Overwrite);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/sale_line.h"
 #include "sales/till.h"
 #include "ui/framework/controls/grid.h"
 
@@ -30,6 +31,8 @@ private:
     Desktop& m_desktop;
     const Till m_till;
     bool m_amountsLocked = false;
+    /// The amount just typed into its cell, whose rule is to run though the value may be the one stored.
+    Decimal SaleLine::*m_retyped = nullptr;
 };
 
 } // namespace dolvex

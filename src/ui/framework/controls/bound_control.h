@@ -20,6 +20,8 @@ public:
 
     /// What the control holds now, typed or not; null while what is typed is no value.
     Value controlValue() const;
+    /// Whether the user has typed or chosen something since the control last showed its source.
+    bool hasEntry() const { return isEdited(); }
     /// Writes the source, and shows it.
     void setControlValue(const Value& value);
 

@@ -16,8 +16,9 @@ class TextBox;
 
 /// The rows of an open table, in its order and under its filter. The grid's current row is the table's.
 ///
-/// Typing in a column that is not read-only replaces the cell's value; Enter keeps it and moves on, and Esc
-/// drops it. Tab leaves the grid. Keys that the grid has no use for go on to the form.
+/// Typing in a column that is not read-only replaces the cell's value, even with what the cell showed; Enter
+/// keeps it and moves on, and Esc drops it. Tab leaves the grid. Keys that the grid has no use for go on to
+/// the form.
 class kzgrid : public QFrame, public Control {
 public:
     /// The table that is selected goes to its first row. Without columns there is one for each field.

@@ -198,7 +198,7 @@ void kzgrid::openEditor()
         return;
     const GridColumn& column = m_page.columns()[m_column];
     m_editor = new TextBox(m_context, {m_context.station.areas, m_recordSource + '.' + column.field},
-                           {.mask = column.mask, .strict = column.strict});
+                           {.mask = column.mask, .strict = column.strict, .typedIsValue = true});
     m_editor->setParent(m_view->viewport());
     m_editor->setGeometry(m_view->visualRect(m_page.index(m_page.currentRow(), m_column)));
     m_editor->onLeave = [this] { flush(); };
@@ -226,9 +226,10 @@ bool kzgrid::flush()
 {
     if (!m_editor)
         return !m_cells || m_cells->flush();
+    const bool typed = m_editor->hasEntry();
     if (!m_editor->flush())
         return false;
-    const bool changed = m_editor->controlValue() != m_valueBeforeEdit;
+    const bool changed = typed || m_editor->controlValue() != m_valueBeforeEdit;
     closeEditor();
     if (const auto& onEdited = m_page.columns()[m_column].onEdited; changed && onEdited)
         onEdited();

@@ -25,7 +25,7 @@ struct GridColumn {
     std::function<QColor(const Row&)> background;
     std::function<QString(const Row&)> tip;
 
-    /// Runs when an edit has been written to the field.
+    /// Runs when an edit has been written to the field, also one that typed the value that it had.
     std::function<void()> onEdited;
     /// Runs when the user leaves a cell of this column, edited or not.
     std::function<void()> onLeave;

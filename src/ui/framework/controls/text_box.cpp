@@ -107,6 +107,7 @@ QSize TextBox::sizeHint() const
 void TextBox::display(const Value& value)
 {
     m_displayed = m_typing && !isReadOnly() ? m_entry.editable(value) : m_entry.shown(value);
+    setModified(false); // nothing is typed over what is shown now
     if (text() == m_displayed)
         return;
     setText(m_displayed);

@@ -20,6 +20,9 @@ struct TextBoxKind {
     /// A number that does not fit is refused whole, on leaving, and not key by key. Otherwise the first
     /// digits of a bar code would pass for a quantity, and "1O0" for 10.
     bool strict = false;
+    /// What is typed is taken even where it reads as what the box showed: a price shown to the cent may stand
+    /// for more decimals, which typing it must drop.
+    bool typedIsValue = false;
     Codes codes = Codes::Free;
     bool leadingZeros = false;
     Calendar calendar = Calendar::None; ///< Opened by a double click.
@@ -47,7 +50,7 @@ protected:
 
     void display(const Value& value) override;
     std::optional<Value> entered() const override;
-    bool isEdited() const override { return text() != m_displayed; }
+    bool isEdited() const override { return text() != m_displayed || (m_kind.typedIsValue && isModified()); }
 
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
