@@ -171,5 +171,34 @@ TEST_F(Kiosk, APasswordWithLettersLogsInAgainOnceTheFormsHaveSwitchedCapsLockOn)
     ASSERT_TRUE(comesTo("datcot1", ++lines)) << "the login without internet";
 }
 
+/// A cashier's Alt+I out of habit, where no form answers it, must leave no letter behind: neither in the scan
+/// that follows it nor in the notes. On a Spanish keyboard, AltGr still types the @ of an address.
+TEST_F(Kiosk, AnAltKeyThatNothingAnswersTypesNothingWhileAltGrStillTypes)
+{
+    installOnline();
+    program.useKeyboardLayout("es");
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    program.press("alt+i"); // in the code entry
+    program.typeOnTheKeys("7501000000012\n\n\x1b");
+    ASSERT_TRUE(comesTo("datcot1", 1)) << "the scan after the Alt key";
+
+    // Caps Lock is on, so the letters arrive as capitals.
+    program.press("F10");
+    program.typeOnTheKeys("entregar a domicilio, avisar a ventas");
+    program.press("ISO_Level3_Shift+2");
+    program.typeOnTheKeys("tienda.mx");
+    program.press("alt+i alt+a");
+    const QString note = "ENTREGAR A DOMICILIO, AVISAR A VENTAS@TIENDA.MX";
+    ASSERT_TRUE(comesTo("cot1 WHERE notas <> '' AND NOT lcerrada", 1)) << "Alt+A stores the notes";
+    EXPECT_EQ(local("SELECT notas FROM cot1"), note);
+
+    program.click(sendButton);
+    program.typeOnTheKeys("7501000000029\n\n");
+    ASSERT_TRUE(comesTo("datcot1", 2)) << "the next sale";
+    const Rows uploaded = crm.run("SELECT notas FROM cot1");
+    ASSERT_EQ(uploaded.size(), 1U);
+    EXPECT_EQ(uploaded[0]["notas"], note);
+}
+
 } // namespace
 } // namespace dolvex

@@ -38,6 +38,16 @@ Qt::Key keyOf(QChar character)
     }
 }
 
+/// What the keyboard types with \a key, as X reports it: Alt and a letter type the letter too.
+QString textOf(QKeyCombination key)
+{
+    const bool isCharacter = key.key() >= Qt::Key_Space && key.key() <= Qt::Key_AsciiTilde;
+    if (!isCharacter || key.keyboardModifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return {};
+    const QChar character(key.key());
+    return key.keyboardModifiers() & Qt::ShiftModifier ? character : character.toLower();
+}
+
 } // namespace
 
 Operator::Operator(Desktop& desktop, Guard::Step program)
@@ -109,7 +119,7 @@ void Operator::type(const QString& text)
 
 void Operator::press(QKeyCombination key)
 {
-    postKey(key, {});
+    postKey(key, textOf(key));
     settle();
 }
 

@@ -28,6 +28,7 @@ public:
     /// All in one burst, as from a scanner: no key waits for the program. "\n", "\t" and "\x1b" are Enter,
     /// Tab and Esc.
     void type(const QString& text);
+    /// With the text that a keyboard gives the key: Alt+I types an "i" where nothing takes it.
     void press(QKeyCombination key);
 
     /// In the middle of the widget, unless a point in it is given.

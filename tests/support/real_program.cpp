@@ -52,6 +52,13 @@ bool VirtualScreen::isCapsLockOn() const
     return (state.locked_mods & LockMask) != 0;
 }
 
+/// The server keeps it, since it never resets.
+void VirtualScreen::useKeyboardLayout(const QString& layout)
+{
+    if (QProcess::execute("setxkbmap", {"-display", m_display, layout}) != 0)
+        throw std::runtime_error("the X server did not take the keyboard layout " + layout.toStdString());
+}
+
 RealProgram::RealProgram(const QString& home)
     : m_environment(QProcessEnvironment::systemEnvironment())
 {

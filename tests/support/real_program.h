@@ -19,6 +19,8 @@ public:
     const QString& display() const { return m_display; }
     /// As the keyboard's light shows it.
     bool isCapsLockOn() const;
+    /// Such as "es", whose right Alt is AltGr.
+    void useKeyboardLayout(const QString& layout);
 
 private:
     QProcess m_server;
@@ -64,6 +66,7 @@ public:
     void click(QPoint position);
 
     bool isCapsLockOn() const { return m_screen.isCapsLockOn(); }
+    void useKeyboardLayout(const QString& layout) { m_screen.useKeyboardLayout(layout); }
 
     double residentMegabytes() const;
 

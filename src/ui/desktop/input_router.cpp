@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QWindow>
@@ -88,6 +89,29 @@ bool isKey(const QEvent& event)
 bool isPopup(const QObject* object)
 {
     return object->isWindowType() && static_cast<const QWindow*>(object)->type() == Qt::Popup;
+}
+
+/// An Alt key that no command has taken types nothing. Qt would type its letter into the box with the focus,
+/// and a cashier's Alt+I out of habit would end up in a note, or in front of the next scan. AltGr is no Alt
+/// key: X reports it as a group switch, and Windows as Ctrl+Alt, so what it types still arrives. In an open
+/// menu, Alt and a letter still choose the bar with that access key.
+bool typesNothing(Qt::KeyboardModifiers modifiers, const QObject& receiver)
+{
+    const bool isAlt = (modifiers & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier;
+    return isAlt && !qobject_cast<const QMenu*>(&receiver);
+}
+
+/// One of the system's dialogs gets its keys from Qt, which has offered them to its access keys by then.
+bool dropStrayText(QObject& receiver, const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress || !receiver.isWidgetType())
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    if (key.text().isEmpty() || !typesNothing(key.modifiers(), receiver))
+        return false;
+    QKeyEvent withoutText(key.type(), key.key(), key.modifiers(), QString(), key.isAutoRepeat());
+    QCoreApplication::sendEvent(&receiver, &withoutText);
+    return true;
 }
 
 } // namespace
@@ -203,7 +227,7 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
     // opened.
     const bool isOurs = watched == m_desktop.window().windowHandle();
     if (QApplication::activeModalWidget())
-        return false;
+        return dropStrayText(*watched, *event);
     if (isOurs && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
         takeKeyboard();
     // At a message, Qt's own access keys would open the menu behind it, or click a button only after a delay.
@@ -285,7 +309,8 @@ void InputRouter::deliver(const KeyStroke& stroke)
     QWidget* owner = popup ? popup : &m_desktop.window();
     QWidget* target = owner->focusWidget() ? owner->focusWidget() : owner;
     if (popup || !m_desktop.isBlocked(target)) {
-        QKeyEvent event(stroke.type, key.key(), key.keyboardModifiers(), stroke.text, stroke.autoRepeat);
+        const QString text = typesNothing(key.keyboardModifiers(), *target) ? QString() : stroke.text;
+        QKeyEvent event(stroke.type, key.key(), key.keyboardModifiers(), text, stroke.autoRepeat);
         QCoreApplication::sendEvent(target, &event);
     }
 }

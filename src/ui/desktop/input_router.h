@@ -17,8 +17,9 @@ class MessageBox;
 /// then the keys that the program queued, then the keys that the user typed.
 ///
 /// A key goes to the first that wants it: a message box, a global binding, an access key or shortcut of the
-/// active form, the menu bar, the control with the focus. Qt's own shortcuts stay out of it, since they
-/// press a button only after a delay, and later keys would overtake that.
+/// active form, the menu bar, the control with the focus, which gets an Alt key without its letter. Qt's own
+/// shortcuts stay out of it, since they press a button only after a delay, and later keys would overtake
+/// that.
 class InputRouter : public QObject {
     Q_OBJECT
 

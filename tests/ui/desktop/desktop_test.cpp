@@ -1,6 +1,7 @@
 #include "support/desktop_test.h"
 
 #include <QAbstractProxyModel>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -8,6 +9,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -104,6 +106,36 @@ TEST_F(Desktops, AModalFormBlocksWhatWasThereBeforeButNotToolbarsOrLaterForms)
     EXPECT_THAT(desktop.forms(), ElementsAre(&under));
     user.press(Qt::ALT | Qt::Key_I);
     EXPECT_TRUE(menu->isVisible());
+}
+
+/// An Alt key is an access key or nothing. AltGr is no Alt key: X reports it as the group switch.
+TEST_F(Desktops, AnAltKeyThatNothingTakesTypesNothingWhereAltGrTypes)
+{
+    QMenu* menu = desktop.menus().bar().addMenu("&Iniciar");
+    QAction* newUser = menu->addAction("&Nuevo usuario");
+    Probe& form = show<Probe>("form", diary);
+    user.click(form.box);
+    for (const QKeyCombination key :
+         {Qt::ALT | Qt::Key_X, Qt::ALT | Qt::SHIFT | Qt::Key_X, Qt::ALT | Qt::Key_7})
+        user.press(key);
+    user.press(Qt::GroupSwitchModifier | Qt::Key_At);
+    EXPECT_EQ(form.box->text(), "@");
+
+    QSignalSpy chosen(newUser, &QAction::triggered);
+    user.press(Qt::ALT | Qt::Key_I);
+    ASSERT_TRUE(menu->isVisible());
+    user.press(Qt::ALT | Qt::Key_N);
+    EXPECT_EQ(chosen.count(), 1) << "an open menu takes Alt with the access key of a bar";
+
+    // One of Qt's own dialogs gets its keys past the desktop.
+    QDialog system(&desktop.window());
+    auto* name = new QLineEdit(&system);
+    system.setModal(true);
+    system.show();
+    QTest::keyClick(name, Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(name, Qt::Key_At, Qt::GroupSwitchModifier);
+    QTest::keyClick(name, Qt::Key_X);
+    EXPECT_EQ(name->text(), "@x");
 }
 
 TEST_F(Desktops, AMenuThatAModalFormPushesIsLiveAndTheEarlierOneComesBack)
