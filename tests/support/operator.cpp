@@ -2,6 +2,7 @@
 
 #include "ui/desktop/message_box.h"
 
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -120,6 +121,20 @@ void Operator::type(const QString& text)
 void Operator::press(QKeyCombination key)
 {
     postKey(key, textOf(key));
+    settle();
+}
+
+void Operator::compose(const QString& text)
+{
+    post([text] {
+        QObject* focus = QGuiApplication::focusObject();
+        QInputMethodQueryEvent takes(Qt::ImEnabled);
+        if (!focus || !QCoreApplication::sendEvent(focus, &takes) || !takes.value(Qt::ImEnabled).toBool())
+            return;
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QCoreApplication::sendEvent(focus, &composed);
+    });
     settle();
 }
 

@@ -30,6 +30,9 @@ public:
     void type(const QString& text);
     /// With the text that a keyboard gives the key: Alt+I types an "i" where nothing takes it.
     void press(QKeyCombination key);
+    /// What an input method hands the control with the focus, such as a dead key's accent on the letter after
+    /// it. It arrives past the keys, and only where the control says that it takes such text.
+    void compose(const QString& text);
 
     /// In the middle of the widget, unless a point in it is given.
     void click(QWidget* widget, std::optional<QPoint> point = {}, Qt::MouseButton button = Qt::LeftButton);

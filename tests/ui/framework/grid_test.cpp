@@ -17,7 +17,8 @@ public:
               context, "datcot1",
               {{.field = "descprod"},
                {.field = "cantprod", .mask = u"9,999.99", .readOnly = false, .onEdited = [this] { ++edits; }},
-               {.header = "Doble", .value = [](const Row& line) { return 2 * line["cantprod"].decimal(); }}}))
+               {.header = "Doble", .value = [](const Row& line) { return 2 * line["cantprod"].decimal(); }},
+               {.field = "lote", .readOnly = false}}))
     {
         ctoolbar = true;
         (new QVBoxLayout(body()))->addWidget(grid);
@@ -112,6 +113,27 @@ TEST_F(Grid, ACellIsEditedByTypingIntoIt)
               "L1=1234.56,L2=5,L3=9");
     EXPECT_EQ(std::pair(cell(0, 1), cell(1, 2)), std::pair(QString("1,234.56"), QString("10")));
     EXPECT_EQ(form.edits, 3);
+}
+
+/// On a Spanish keyboard a dead key and the letter after it reach the grid composed, past the keys.
+TEST_F(Grid, ATextCellStartedByADeadKeyKeepsItsAccentWhereANumberTakesNone)
+{
+    showLines(3);
+    user.compose("É"); // a read-only cell
+    user.press(Qt::Key_Right);
+    user.compose("é");
+    user.type("7\n");
+    user.press(Qt::Key_Right);
+    user.press(Qt::Key_Right);
+    user.compose("É");
+    user.type("L\n");
+    user.compose("Ñ");
+    user.compose("Ü");
+    user.press(Qt::Key_Down);
+    user.press(Qt::CTRL | Qt::Key_G);
+
+    EXPECT_EQ(otherStation.scalar("SELECT group_concat(descprod || '=' || cantprod || lote) FROM datcot1"),
+              "L1=7ÉL,L2=2ÑÜ,L3=3");
 }
 
 TEST_F(Grid, ShowsANewRowAndClosesTheGapOfADeletedOne)

@@ -7,6 +7,7 @@
 
 #include <QFrame>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QScrollBar;
 
@@ -85,10 +86,12 @@ private:
     bool handleKey(const QKeyEvent& key);
     bool handleNavigationKey(const QKeyEvent& key);
     bool handleEditorKey(const QKeyEvent& key);
+    bool handleComposed(QInputMethodEvent& input);
     void handleClick(const QMouseEvent& click);
     void leaveCell();
 
     bool canEdit() const;
+    bool composesText() const;
     void openEditor();
     void closeEditor();
     void perform(const Guard::Step& step) { m_desktop.perform(*this, step); }

@@ -5,6 +5,7 @@
 #include "ui/framework/controls/text_box.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QScrollBar>
 
 namespace dolvex {
@@ -48,6 +49,8 @@ bool kzgrid::eventFilter(QObject* watched, QEvent* event)
         event->setAccepted(handleKey(key)); // one that is not accepted goes on to the form, past the view
         return true;
     }
+    case QEvent::InputMethod:
+        return watched == m_view && handleComposed(static_cast<QInputMethodEvent&>(*event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (onRows)
@@ -145,6 +148,18 @@ bool kzgrid::handleKey(const QKeyEvent& key)
     return true;
 }
 
+/// What an input method composes starts the cell as a typed letter does, its accent kept.
+bool kzgrid::handleComposed(QInputMethodEvent& input)
+{
+    const bool typesText = !input.commitString().isEmpty() || !input.preeditString().isEmpty();
+    if (typesText && composesText()) {
+        perform([this] { openEditor(); });
+        if (m_editor)
+            QCoreApplication::sendEvent(m_editor, &input);
+    }
+    return true;
+}
+
 bool kzgrid::handleEditorKey(const QKeyEvent& key)
 {
     if (key.key() == Qt::Key_Escape) {
@@ -189,6 +204,16 @@ bool kzgrid::canEdit() const
     const Table* source = table();
     return source && !source->eof() && !m_readOnly && m_column < m_page.columnCount()
            && !m_page.columns()[m_column].readOnly;
+}
+
+bool kzgrid::composesText() const
+{
+    if (!canEdit())
+        return false;
+    const Layout& fields = table()->layout();
+    const std::optional<size_t> field = fields.find(m_page.columns()[m_column].field);
+    const FieldType type = field ? fields.fields()[*field].type : FieldType::Any;
+    return type == FieldType::Character || type == FieldType::Memo;
 }
 
 void kzgrid::openEditor()

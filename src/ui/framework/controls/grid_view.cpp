@@ -53,6 +53,7 @@ GridView::GridView(QAbstractItemModel& page, Coloring colors)
     setEditTriggers(NoEditTriggers);
     setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
+    setAttribute(Qt::WA_InputMethodEnabled);
     setAutoScroll(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollMode(ScrollPerPixel);
@@ -79,6 +80,13 @@ void GridView::setCursorCell(int row, int column)
 {
     m_cursor = {column, row};
     viewport()->update();
+}
+
+QVariant GridView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled)
+        return composes && composes();
+    return QTableView::inputMethodQuery(query);
 }
 
 } // namespace dolvex
