@@ -1,8 +1,14 @@
 #include "ui/desktop/control.h"
 
 #include <QStackedWidget>
+#include <QVariant>
 
 namespace dolvex {
+
+bool isReadOnly(const QObject& widget)
+{
+    return widget.property("readOnly").toBool();
+}
 
 void refreshControls(QWidget& container)
 {

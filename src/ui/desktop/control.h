@@ -1,5 +1,6 @@
 #pragma once
 
+class QObject;
 class QWidget;
 
 namespace dolvex {
@@ -17,6 +18,11 @@ public:
     /// Keeps the control out of its form's locking and unlocking.
     bool lomite = false;
 };
+
+/// Whether the user may read and copy the text of \a widget but not change it: a locked box, a readout. Qt
+/// keeps such a box from the keys that change it, but not from an input method, nor from a slot such as
+/// paste() that a menu calls.
+bool isReadOnly(const QObject& widget);
 
 /// Refreshes the controls inside \a container. A Control refreshes its own members, and of a page frame
 /// only the page in front is worth the work.

@@ -1,5 +1,6 @@
 #include "ui/desktop/input_router.h"
 
+#include "ui/desktop/control.h"
 #include "ui/desktop/desktop.h"
 #include "ui/desktop/form.h"
 
@@ -222,6 +223,12 @@ bool InputRouter::takeEscape()
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event)
 {
+    // What an input method composes, such as a dead key's letter, comes past the keys, and Qt lets it into a
+    // box that is read-only.
+    if (event->type() == QEvent::InputMethod && isReadOnly(*watched)) {
+        event->ignore();
+        return true;
+    }
     // One of the system's dialogs has the keyboard and the mouse to itself, and a menu or a drop-down list
     // the mouse. Its keys wait their turn like any other, or they would overtake those typed before it
     // opened.

@@ -1,5 +1,6 @@
 #include "ui/framework/menus.h"
 
+#include "ui/desktop/control.h"
 #include "ui/desktop/form.h"
 #include "ui/framework/forms/base_form.h"
 #include "ui/framework/toolbars/tool_bar.h"
@@ -26,6 +27,8 @@ struct Bar {
     const char* slot = nullptr; ///< None where Qt has no such command.
     const char* key = "";
     const Place* place = nullptr;
+    /// Does nothing on a read-only control, as the toolkit's own command does, though Qt's slot would.
+    bool changesText = false;
 };
 
 QWidget* mainWindowOf(QWidget* focused)
@@ -73,13 +76,15 @@ constexpr Place nextMatch{explorerOf, searchAgain};
 constexpr Place selectionToDelete{nullptr, deleteSelection};
 
 constexpr Bar separator;
-constexpr Bar undo{"&Deshacer", "Deshace el último comando o acción.", "undo", "Ctrl+Z"};
-constexpr Bar redo{"Re&hacer", "Repite el último comando o acción.", "redo", "Ctrl+R"};
-constexpr Bar cut{"Cor&tar", "Quita la selección y la coloca en el Portapapeles.", "cut", "Ctrl+X"};
+constexpr Bar undo{"&Deshacer", "Deshace el último comando o acción.", "undo", "Ctrl+Z", nullptr, true};
+constexpr Bar redo{"Re&hacer", "Repite el último comando o acción.", "redo", "Ctrl+R", nullptr, true};
+constexpr Bar cut{"Cor&tar", "Quita la selección y la coloca en el Portapapeles.", "cut", "Ctrl+X", nullptr,
+                  true};
 constexpr Bar copy{"&Copiar", "Copia la selección al Portapapeles.", "copy", "Ctrl+C"};
-constexpr Bar paste{"Peg&ar", "Pega el contenido del Portapapeles.", "paste", "Ctrl+V"};
-constexpr Bar clear{"&Borrar", "Quita la selección pero no la coloca en el Portapapeles.", "cut", "",
-                    &selectionToDelete};
+constexpr Bar paste{"Peg&ar", "Pega el contenido del Portapapeles.", "paste", "Ctrl+V", nullptr, true};
+constexpr Bar clear{
+    "&Borrar", "Quita la selección pero no la coloca en el Portapapeles.", "cut", "", &selectionToDelete,
+    true};
 
 constexpr Bar shortcutBars[] = {undo, redo, separator, cut, copy, paste, separator, clear};
 
@@ -149,7 +154,7 @@ QWidget* receiverOf(const Bar& bar, QWidget* focused)
 void run(const Bar& bar, QWidget* focused)
 {
     QWidget* receiver = receiverOf(bar, focused);
-    if (!receiver)
+    if (!receiver || (bar.changesText && isReadOnly(*receiver)))
         return;
     if (bar.place)
         bar.place->perform(*receiver);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTabBar>
 
 namespace dolvex {
@@ -138,6 +139,91 @@ TEST_F(Controls, TheEditMenuAndTheEditToolbarWorkOnTheBox)
     box.setLocked(true);
     chooseFromMenu("b");
     EXPECT_EQ(box.text(), "XANA");
+}
+
+/// A locked box shows its value and a readout its figure. Either can be copied, and changed by no way at all.
+TEST_F(Controls, ALockedBoxOrAReadoutTakesNothingYetItsTextCanBeCopied)
+{
+    const auto textOf = [](const QWidget& control) {
+        const QVariant line = control.property("text");
+        return line.isValid() ? line.toString() : control.property("plainText").toString();
+    };
+    const auto drop = [&](QWidget& control) {
+        QMimeData dragged;
+        dragged.setText("admin");
+        const QPointF middle = QRectF(control.rect()).center();
+        QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent dropped(middle, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QWidget* target = control.focusProxy() ? control.focusProxy() : &control;
+        QCoreApplication::sendEvent(target, &enter);
+        QCoreApplication::sendEvent(target, &dropped);
+    };
+
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> make;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a box locked while it is typed in", [&] { return &bound<kztextbox>("empresa"); }, "X"},
+        {"a readout",
+         [&] {
+             auto* total = new kztextboxmoneda(context, field("total"));
+             total->setLocked(true);
+             return &place(total);
+         },
+         "$10.00"},
+        {"an edit box", [&] { return &bound<kzeditbox>("notas"); }, "x"},
+    };
+    for (const Case& locked : cases) {
+        SCOPED_TRACE(locked.name);
+        QWidget& control = *locked.make();
+        if (control.hasFocus())
+            user.type("x"); // something to undo
+        dynamic_cast<BoundControl&>(control).setLocked(true);
+
+        const auto fromMenu = [&](const char* letter) {
+            return [&, letter] {
+                user.click(&control, {}, Qt::RightButton);
+                user.type(letter);
+            };
+        };
+        const auto fromReportMenu = [&](QKeyCombination key) {
+            return [&, key] {
+                user.run([&] {
+                    desktop.menus().push();
+                    mver(desktop);
+                    control.setFocus();
+                });
+                user.press(key);
+                user.run([&] { desktop.menus().pop(); });
+            };
+        };
+        // Each way on its own: a cut and a paste would mend each other.
+        const std::pair<const char*, std::function<void()>> ways[] = {
+            {"a dead key's letter", [&] { user.compose("Ú"); }},
+            {"Ctrl+V", [&] { user.press(Qt::CTRL | Qt::Key_V); }},
+            {"Ctrl+R", [&] { user.press(Qt::CTRL | Qt::Key_R); }},
+            {"a drop", [&] { user.run([&] { drop(control); }); }},
+            {"Cortar", fromMenu("t")},
+            {"Pegar", fromMenu("a")},
+            {"Borrar", fromMenu("b")},
+            {"Deshacer", fromMenu("d")},
+            {"Pegar of the report menu", fromReportMenu(Qt::CTRL | Qt::Key_V)},
+            {"Cortar of the report menu", fromReportMenu(Qt::CTRL | Qt::Key_X)},
+            {"Deshacer of the report menu", fromReportMenu(Qt::CTRL | Qt::Key_Z)},
+        };
+        for (const auto& [way, change] : ways) {
+            QApplication::clipboard()->setText("admin");
+            change();
+            EXPECT_EQ(textOf(control), locked.shown) << way;
+        }
+
+        user.click(&control, {}, Qt::RightButton);
+        user.type("c");
+        EXPECT_EQ(QApplication::clipboard()->text(), locked.shown) << "Copiar";
+    }
+    EXPECT_EQ(stored("empresa"), "ANA,BETO,CELIA");
 }
 
 TEST_F(Controls, TheReportMenuRunsWhatTheFocusOffers)

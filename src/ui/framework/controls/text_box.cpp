@@ -170,7 +170,7 @@ void TextBox::focusOutEvent(QFocusEvent* event)
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
-    if (event->keyCombination() == (Qt::CTRL | Qt::Key_R))
+    if (event->keyCombination() == (Qt::CTRL | Qt::Key_R) && !isReadOnly())
         return redo();
     if (isEnter(event->key()))
         perform([this] { flush(); });
