@@ -320,6 +320,20 @@ void InputRouter::deliver(const KeyStroke& stroke)
         QKeyEvent event(stroke.type, key.key(), key.keyboardModifiers(), text, stroke.autoRepeat);
         QCoreApplication::sendEvent(target, &event);
     }
+    if (popup && !QApplication::activePopupWidget())
+        leaveMenuBar();
+}
+
+/// Esc in a menu leaves Qt's menu bar with the keyboard, and shows nothing of it where its window is not the
+/// active one. The letters of a scan would then open menus, and its Enter run a bar. The control that had
+/// the focus gets the keys again instead.
+void InputRouter::leaveMenuBar()
+{
+    QMenuBar& bar = m_desktop.menus().bar();
+    if (!bar.hasFocus())
+        return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&bar, &escape);
 }
 
 bool InputRouter::runCommand(QKeyCombination key)

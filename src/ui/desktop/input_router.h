@@ -54,6 +54,7 @@ private:
     bool filterKey(QEvent& event);
     bool filterMouse(QEvent& event);
     void deliver(const KeyStroke& stroke);
+    void leaveMenuBar();
     bool runCommand(QKeyCombination key);
 
     Desktop& m_desktop;

@@ -138,6 +138,36 @@ TEST_F(Desktops, AnAltKeyThatNothingTakesTypesNothingWhereAltGrTypes)
     EXPECT_EQ(name->text(), "@x");
 }
 
+/// Esc closes a menu and gives the keys back to the box: a scan that follows must arrive whole.
+TEST_F(Desktops, EscFromAMenuGivesTheKeysBackToTheBox)
+{
+    QMenuBar& bar = desktop.menus().bar();
+    QMenu* menu = bar.addMenu("&Iniciar");
+    QSignalSpy chosen(menu->addAction("&Nuevo usuario"), &QAction::triggered);
+    QMenu* backups = bar.addMenu("R&espaldos");
+    backups->addAction("&Importar");
+    Probe& form = show<Probe>("form", diary);
+    user.click(form.box);
+    user.type("75");
+    user.press(Qt::ALT | Qt::Key_I);
+    ASSERT_TRUE(menu->isVisible());
+    user.press(Qt::Key_Escape);
+    user.type("01e");
+    EXPECT_EQ(QApplication::focusWidget(), form.box);
+    EXPECT_EQ(form.box->text(), "7501e");
+    user.type("\n");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(chosen.count(), 0);
+
+    // Inside an open menu the keys are the menu's.
+    user.press(Qt::ALT | Qt::Key_I);
+    user.press(Qt::Key_Right);
+    EXPECT_TRUE(backups->isVisible());
+    user.press(Qt::Key_Left);
+    user.type("\n");
+    EXPECT_EQ(chosen.count(), 1);
+}
+
 TEST_F(Desktops, AMenuThatAModalFormPushesIsLiveAndTheEarlierOneComesBack)
 {
     QMenuBar& bar = desktop.menus().bar();

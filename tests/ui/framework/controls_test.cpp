@@ -141,6 +141,20 @@ TEST_F(Controls, TheEditMenuAndTheEditToolbarWorkOnTheBox)
     EXPECT_EQ(box.text(), "XANA");
 }
 
+TEST_F(Controls, WhatIsTypedStaysThroughAMenuClosedByEsc)
+{
+    desktop.menus().bar().addMenu("&Iniciar")->addAction("&Nuevo usuario");
+    const TextBox& box = bound<kztextbox>("empresa");
+    user.type("75");
+    user.press(Qt::ALT | Qt::Key_I);
+    user.press(Qt::Key_Escape);
+    EXPECT_TRUE(box.hasFocus());
+    user.type("01");
+    EXPECT_EQ(box.text(), "7501");
+    user.type("\n");
+    EXPECT_EQ(box.source().read(), "7501");
+}
+
 /// A locked box shows its value and a readout its figure. Either can be copied, and changed by no way at all.
 TEST_F(Controls, ALockedBoxOrAReadoutTakesNothingYetItsTextCanBeCopied)
 {

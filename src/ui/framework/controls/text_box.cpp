@@ -158,8 +158,9 @@ void TextBox::focusInEvent(QFocusEvent* event)
 
 void TextBox::focusOutEvent(QFocusEvent* event)
 {
-    const bool lent =
-        event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason;
+    const bool lent = event->reason() == Qt::PopupFocusReason
+                      || event->reason() == Qt::ActiveWindowFocusReason
+                      || event->reason() == Qt::MenuBarFocusReason;
     m_typing = lent;
     if (m_kind.leadingZeros && !lent && !isReadOnly() && !context().desktop.isMovingFocus())
         setText(entered().value_or(text()).text()); // also for a stored code that was not typed over
