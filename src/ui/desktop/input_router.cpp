@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -223,12 +224,8 @@ bool InputRouter::takeEscape()
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event)
 {
-    // What an input method composes, such as a dead key's letter, comes past the keys, and Qt lets it into a
-    // box that is read-only.
-    if (event->type() == QEvent::InputMethod && isReadOnly(*watched)) {
-        event->ignore();
-        return true;
-    }
+    if (event->type() == QEvent::InputMethod)
+        return filterComposed(*watched, static_cast<QInputMethodEvent&>(*event));
     // One of the system's dialogs has the keyboard and the mouse to itself, and a menu or a drop-down list
     // the mouse. Its keys wait their turn like any other, or they would overtake those typed before it
     // opened.
@@ -286,6 +283,32 @@ bool InputRouter::filterKey(QEvent& event)
     return true;
 }
 
+/// What an input method composes, such as a dead key's accent on the letter after it, comes past the keys and
+/// straight to the focus of that moment. It waits its turn with the keys instead, or a dead key typed right
+/// after an arrow would put its letter in the cell that is being left. Qt lets it into a read-only box too.
+bool InputRouter::filterComposed(QObject& receiver, QInputMethodEvent& input)
+{
+    if (isReadOnly(receiver)) {
+        input.ignore();
+        return true;
+    }
+    const bool isOnlyText = !input.commitString().isEmpty() && input.preeditString().isEmpty()
+                            && input.attributes().isEmpty() && input.replacementLength() == 0;
+    const auto* widget = qobject_cast<const QWidget*>(&receiver);
+    if (m_composing || !isOnlyText || !widget || widget->window() != &m_desktop.window()
+        || QApplication::activeModalWidget())
+        return false;
+
+    input.accept();
+    const bool isNext = !hasTurn();
+    m_typed.push_back({QEvent::InputMethod, {}, input.commitString()});
+    if (isNext)
+        takeTurn();
+    else
+        wake();
+    return true;
+}
+
 bool InputRouter::filterMouse(QEvent& event)
 {
     if (event.type() == QEvent::MouseButtonRelease) {
@@ -315,13 +338,24 @@ void InputRouter::deliver(const KeyStroke& stroke)
 
     QWidget* owner = popup ? popup : &m_desktop.window();
     QWidget* target = owner->focusWidget() ? owner->focusWidget() : owner;
-    if (popup || !m_desktop.isBlocked(target)) {
+    if (stroke.type == QEvent::InputMethod) {
+        if (popup || !m_desktop.isBlocked(target))
+            compose(*target, stroke.text);
+    } else if (popup || !m_desktop.isBlocked(target)) {
         const QString text = typesNothing(key.keyboardModifiers(), *target) ? QString() : stroke.text;
         QKeyEvent event(stroke.type, key.key(), key.keyboardModifiers(), text, stroke.autoRepeat);
         QCoreApplication::sendEvent(target, &event);
     }
     if (popup && !QApplication::activePopupWidget())
         leaveMenuBar();
+}
+
+void InputRouter::compose(QWidget& target, const QString& text)
+{
+    QInputMethodEvent composed;
+    composed.setCommitString(text);
+    const QScopedValueRollback composing(m_composing, true);
+    QCoreApplication::sendEvent(&target, &composed);
 }
 
 /// Esc in a menu leaves Qt's menu bar with the keyboard, and shows nothing of it where its window is not the

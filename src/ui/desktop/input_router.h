@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QInputMethodEvent;
+
 namespace dolvex {
 
 class Desktop;
@@ -52,8 +54,10 @@ private:
     void takeKeyboard();
     void runDeferred();
     bool filterKey(QEvent& event);
+    bool filterComposed(QObject& receiver, QInputMethodEvent& input);
     bool filterMouse(QEvent& event);
     void deliver(const KeyStroke& stroke);
+    void compose(QWidget& target, const QString& text);
     void leaveMenuBar();
     bool runCommand(QKeyCombination key);
 
@@ -63,6 +67,7 @@ private:
     ScanShield* m_shield = nullptr;
     bool m_awake = false;
     bool m_peeking = false;
+    bool m_composing = false; ///< While a composed text that waited its turn is handed over.
 };
 
 } // namespace dolvex

@@ -3,10 +3,8 @@
 #include "base/text.h"
 #include "ui/framework/controls/grid_view.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputMethod>
 #include <QScrollBar>
 
 #include <numeric>
@@ -52,7 +50,6 @@ kzgrid::kzgrid(Context& context, QString recordSource, std::vector<GridColumn> c
             return {Qt::black, own};
         return {selrowforecolor, selrowbackcolor};
     });
-    m_view->composes = [this] { return composesText(); };
     m_view->installEventFilter(this);
     m_view->viewport()->installEventFilter(this);
     setFocusProxy(m_view);
@@ -214,8 +211,6 @@ void kzgrid::showPage()
 {
     fitColumns();
     m_view->setCursorCell(m_page.currentRow(), m_column);
-    if (m_view->hasFocus())
-        QGuiApplication::inputMethod()->update(Qt::ImEnabled); // the new cell may take other text
     if (m_cells)
         m_cells->follow();
     if (m_scrollBar->isSliderDown())

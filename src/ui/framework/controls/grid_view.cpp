@@ -84,9 +84,7 @@ void GridView::setCursorCell(int row, int column)
 
 QVariant GridView::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    if (query == Qt::ImEnabled)
-        return composes && composes();
-    return QTableView::inputMethodQuery(query);
+    return query == Qt::ImEnabled ? QVariant(true) : QTableView::inputMethodQuery(query);
 }
 
 } // namespace dolvex

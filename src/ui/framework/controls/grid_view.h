@@ -26,11 +26,9 @@ public:
     /// The cell that gets a frame while the grid has the focus; none for a row of -1.
     void setCursorCell(int row, int column);
 
-    /// Whether an input method may compose text for the cell with the frame, such as a dead key's accent on
-    /// the letter that follows. Where it may not, a dead key arrives as a key that types nothing.
-    std::function<bool()> composes;
-
 protected:
+    /// Takes what an input method composes, such as a dead key's accent on the letter after it, whatever the
+    /// cell: the input method decides before the keys typed ahead have moved to the cell that gets it.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
