@@ -78,6 +78,10 @@ protected:
 constexpr QPoint loginAcceptButton(743, 529);
 /// Where the sale form's "Enviar" is drawn, which has no key while the station prints no tickets.
 constexpr QPoint sendButton(1190, 725);
+/// Where the login's "Usuario" box is drawn.
+constexpr QPoint loginUserBox(680, 462);
+/// Where the settings draw their read-only "Host" box.
+constexpr QPoint settingsHostBox(650, 401);
 
 TEST_F(Kiosk, TheOnlineLoginTakesThePasswordByItsAccessKeyOrAClickWithTheCrmUpOrDown)
 {
@@ -198,6 +202,49 @@ TEST_F(Kiosk, AnAltKeyThatNothingAnswersTypesNothingWhileAltGrStillTypes)
     const Rows uploaded = crm.run("SELECT notas FROM cot1");
     ASSERT_EQ(uploaded.size(), 1U);
     EXPECT_EQ(uploaded[0]["notas"], note);
+}
+
+/// A Spanish keyboard composes a letter from a dead key and the key after it. That letter must reach a box
+/// that takes text, a grid's cell too, and never one that the forms lock; and after Esc has closed a menu the
+/// keys are the box's again.
+TEST_F(Kiosk, DeadKeysComposeWhereTextIsTakenAndNowhereElse)
+{
+    installOnline();
+    program.useKeyboardLayout("es");
+    program.startAsKiosk();
+    program.click(loginUserBox); // without a window manager, Qt composes nothing until its window is active
+    program.typeOnTheKeys("admin");
+    program.press("shift+Home ctrl+c"); // something to paste where nothing may be pasted
+    program.typeOnTheKeys("\n1001");
+    program.press("alt+a");
+    ASSERT_TRUE(comesTo("rh", 1));
+
+    // The settings of a first login show the host of the CRM, which nothing here may change.
+    program.click(settingsHostBox);
+    program.press("dead_acute u End dead_diaeresis u");
+    program.chooseFromShortcutMenu(settingsHostBox, "a"); // Pegar
+    program.chooseFromShortcutMenu(settingsHostBox, "t"); // Cortar
+    program.press("alt+a");
+    program.type("Matutino\n");
+    program.type("7501000000012\n\n7501000000029\n\n\x1b");
+    ASSERT_TRUE(comesTo("datcot1", 2));
+    EXPECT_EQ(local("SELECT host FROM cfg"), "127.0.0.1");
+
+    // Each cell of the series and the batch is started by a dead key. Caps Lock is on in the sale form, so
+    // the letters are capitals; AltGr and the key of the Ñ give the tilde.
+    program.press("Home Right Right Right Right Right Right Right Right");
+    program.press("dead_acute e Return dead_grave a Return");
+    program.press("Left dead_diaeresis u Return ISO_Level3_Shift+ntilde n Return");
+    ASSERT_TRUE(comesTo("datcot1 WHERE lote <> ''", 2));
+    EXPECT_EQ(local("SELECT group_concat(series || '/' || lote) FROM datcot1"), "É/À,Ü/Ñ");
+
+    program.press("Escape ctrl+k");
+    program.choose("alt+c", "d"); // Depurador
+    program.press("Return");      // its warning
+    program.choose("alt+i", "Escape");
+    program.typeOnTheKeys("update turnos set turno = 'depurado'\n");
+    EXPECT_TRUE(comesTo("turnos WHERE turno <> 'DEPURADO'", 0)) << "the statement typed after the menu ran";
+    EXPECT_NE(local("SELECT count(*) FROM turnos"), 0);
 }
 
 } // namespace

@@ -143,7 +143,17 @@ void RealProgram::press(const QString& keys)
 
 void RealProgram::choose(const QString& opener, const QString& keys)
 {
-    press(opener);
+    openAndPress([&] { press(opener); }, keys);
+}
+
+void RealProgram::chooseFromShortcutMenu(QPoint position, const QString& keys)
+{
+    openAndPress([&] { click(position, 3); }, keys);
+}
+
+void RealProgram::openAndPress(const std::function<void()>& open, const QString& keys)
+{
+    open();
     ASSERT_TRUE(eventually([this] { return windows().size() > 1; }));
     press(keys);
     ASSERT_TRUE(eventually([this] { return windows().size() == 1; }));
@@ -161,11 +171,11 @@ void RealProgram::acceptSystemDialog()
     xdotool({"windowfocus", m_window});
 }
 
-void RealProgram::click(QPoint position)
+void RealProgram::click(QPoint position, int button)
 {
     xdotool(
         {"mousemove", "--window", m_window, QString::number(position.x()), QString::number(position.y())});
-    xdotool({"click", "1"});
+    xdotool({"click", QString::number(button)});
 }
 
 QStringList RealProgram::windows()

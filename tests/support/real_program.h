@@ -59,11 +59,13 @@ public:
     /// Presses \a opener, and \a keys in the window that it opens, such as a menu. Returns when that has
     /// closed, since X drops the keys that are on their way to a window when it goes.
     void choose(const QString& opener, const QString& keys);
+    /// Right-clicks at \a position of the window, and presses \a keys in the shortcut menu that opens.
+    void chooseFromShortcutMenu(QPoint position, const QString& keys);
     /// Waits for a dialog that is a window of its own, and presses Enter in it.
     void acceptSystemDialog();
 
-    /// Clicks at \a position of the window.
-    void click(QPoint position);
+    /// Clicks at \a position of the window, with the left button unless another is given.
+    void click(QPoint position, int button = 1);
 
     bool isCapsLockOn() const { return m_screen.isCapsLockOn(); }
     void useKeyboardLayout(const QString& layout) { m_screen.useKeyboardLayout(layout); }
@@ -73,6 +75,7 @@ public:
 private:
     /// Returns once the window is shown.
     void launch();
+    void openAndPress(const std::function<void()>& open, const QString& keys);
     QStringList windows();
     QByteArray xdotool(const QStringList& arguments);
 
