@@ -112,9 +112,9 @@ Decimal pagos(Context& context)
 void computeChange(Station& station, Table& sale)
 {
     if (!sale.eof())
-        sale.set("cambio",
-                 sale.get("pago").decimal()
-                     - cashShare(station, sale.get("numcot1").integer(), sale.get("total").decimal()));
+        sale.set("cambio", sale.get("pago").decimal()
+                               - cashShare(station.fendro(), station.settings, sale.get("numcot1").integer(),
+                                           sale.get("total").decimal()));
 }
 
 } // namespace dolvex
