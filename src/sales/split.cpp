@@ -59,7 +59,7 @@ std::optional<QString> splitObjection(Container& fendro, qint64 numcot1, const D
         return splitDoesNotAddUp;
     // Only the amounts above 0 become payments, and those alone would come to more than the total.
     if (split["least"].decimal() < 0 && total >= 0)
-        return "Ningún importe puede ser negativo.";
+        return negativeAmount;
     return std::nullopt;
 }
 

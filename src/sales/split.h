@@ -6,6 +6,8 @@
 namespace dolvex {
 
 inline constexpr char splitDoesNotAddUp[] = "La suma de los importes no es igual al Total de la Venta.";
+/// Of a part of the split, and of the cash received.
+inline constexpr char negativeAmount[] = "Ningún importe puede ser negativo.";
 
 /// Whether the close has turned the split into payment rows.
 bool hasPayments(Container& fendro, qint64 numcot1);

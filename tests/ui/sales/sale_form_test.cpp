@@ -271,6 +271,41 @@ TEST_F(SaleScreen, OnceCashIsReceivedTheChangeFollowsEveryNewTotal)
     EXPECT_EQ(boxOf("cambio")->text(), "$80.24") << "in the cash dialog";
 }
 
+TEST_F(SaleScreen, NoCashBoxTakesANegativeAmount)
+{
+    sell({"1"});
+    press(cash);
+    user.type("100");
+    user.press(Qt::ALT | Qt::Key_C);
+    const QString payment = "SELECT pago, cambio FROM cot1";
+    ASSERT_EQ(stored(payment), "100 76.8");
+
+    struct Case {
+        const char* what;
+        bool inTheDialog;
+        bool leavesTheBox; ///< Or presses a key that goes on without that.
+    };
+    for (const Case& given : {Case{"the dialog's box, left", true, true},
+                              {"the dialog's Cerrar", true, false},
+                              {"the page's box, left", false, true},
+                              {"the page's box, and F9", false, false}}) {
+        SCOPED_TRACE(given.what);
+        given.inTheDialog ? press(cash) : user.click(boxOf("pago"));
+        user.type("-5");
+        if (given.leavesTheBox)
+            user.type("\t");
+        else
+            given.inTheDialog ? user.press(Qt::ALT | Qt::Key_C) : press(cash);
+        ASSERT_TRUE(user.answers("Ningún importe puede ser negativo."));
+        EXPECT_EQ(boxOf("pago")->text().remove('$'), "100.00") << "the box shows it again";
+        if (activeCaption() == "Cambio")
+            user.press(Qt::ALT | Qt::Key_C);
+        EXPECT_EQ(activeCaption(), "Punto de Venta");
+        EXPECT_EQ(stored(payment), "100 76.8");
+        EXPECT_EQ(withTip("Cambio a regresar")->text().remove('$'), "76.80");
+    }
+}
+
 TEST_F(SaleScreen, AnEmptySeriesOrBatchColumnGivesItsRoomToTheDescriptionAndATypedOneShowsWhole)
 {
     sell({"1", "2"});
