@@ -91,7 +91,7 @@ qint64 store(Station& station, const Row& sale, const Row& product, const SaleLi
     Container& fendro = station.fendro();
     Transaction transaction(fendro);
     const qint64 recno = fendro.insert("datcot1", values);
-    updateTotals(fendro, numcot1);
+    updateTotals(fendro, station.settings, numcot1);
     transaction.commit();
     station.prompter.beep();
     return recno;

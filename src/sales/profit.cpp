@@ -102,7 +102,7 @@ bool calcula(Station& station, qint64 numcot1)
         }
         // The subtotal is the header's, the total less the tax, as everywhere else: not the sum of the net
         // amounts, which can differ from it by a cent.
-        updateTotals(fendro, numcot1);
+        updateTotals(fendro, station.settings, numcot1);
         const Decimal subtotal =
             fendro.scalar("SELECT subtotal FROM cot1 WHERE numcot1 = ?", {numcot1}).decimal();
         const Decimal utilbruta = sums.amounts - sums.costos;
@@ -142,7 +142,7 @@ void CalculaUtilidad(Station& station)
     }
 }
 
-void calculaiva(Container& fendro, qint64 numcot1, bool lCalculaIva)
+void calculaiva(Container& fendro, const Settings& settings, qint64 numcot1, bool lCalculaIva)
 {
     Transaction transaction(fendro);
     if (fendro.execute("UPDATE cot1 SET lcalciva = ?1 WHERE numcot1 = ?2 AND lcalciva <> ?1",
@@ -153,7 +153,7 @@ void calculaiva(Container& fendro, qint64 numcot1, bool lCalculaIva)
         const Decimal tax = lCalculaIva ? amountWithoutTax(line).percent(line["porciva"].decimal()) : 0;
         fendro.execute("UPDATE datcot1 SET ivaprod = ? WHERE recno = ?", {tax, line["recno"]});
     }
-    updateTotals(fendro, numcot1);
+    updateTotals(fendro, settings, numcot1);
     transaction.commit();
 }
 

@@ -19,6 +19,6 @@ bool calcula(Station& station, qint64 numcot1);
 void CalculaUtilidad(Station& station);
 
 /// Gives the sale's lines their tax, or takes it from them, unless the sale is marked so already.
-void calculaiva(Container& fendro, qint64 numcot1, bool lCalculaIva);
+void calculaiva(Container& fendro, const Settings& settings, qint64 numcot1, bool lCalculaIva);
 
 } // namespace dolvex

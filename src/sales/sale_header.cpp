@@ -3,6 +3,7 @@
 #include "base/dates.h"
 #include "sales/catalogue.h"
 #include "sales/sale_states.h"
+#include "sales/split.h"
 
 namespace dolvex {
 namespace {
@@ -84,7 +85,7 @@ Assignments customerFields(Station& station, const Value& customer)
     return {};
 }
 
-void updateTotals(Container& fendro, qint64 numcot1)
+void updateTotals(Container& fendro, const Settings& settings, qint64 numcot1)
 {
     const Row sums = fendro
                          .query("SELECT decimal_sum(totalprod) AS amounts, decimal_sum(ivaprod) AS iva, "
@@ -99,12 +100,22 @@ void updateTotals(Container& fendro, qint64 numcot1)
     Values totals{total - iva - suntuario, iva, suntuario, total};
 
     const Rows stored =
-        fendro.query("SELECT subtotal, iva, suntuario, total FROM cot1 WHERE numcot1 = ?", {numcot1});
-    if (stored.empty() || stored.front().values == totals)
+        fendro.query("SELECT subtotal, iva, suntuario, total, pago FROM cot1 WHERE numcot1 = ?", {numcot1});
+    if (stored.empty())
         return;
+    const Row& header = stored.front();
+    if (Values(header.values.begin(), header.values.end() - 1) == totals)
+        return;
+    // In one statement, so that no change is ever stored for another total.
+    const Decimal pago = header["pago"].decimal();
+    const bool givesChange = pago > 0 && header["total"].decimal() != total;
+    if (givesChange)
+        totals.emplace_back(pago - cashShare(fendro, settings, numcot1, total));
     totals.emplace_back(numcot1);
-    fendro.execute("UPDATE cot1 SET subtotal = ?, iva = ?, suntuario = ?, total = ? WHERE numcot1 = ?",
-                   totals);
+    fendro.execute(
+        QString("UPDATE cot1 SET subtotal = ?, iva = ?, suntuario = ?, total = ?%1 WHERE numcot1 = ?")
+            .arg(givesChange ? ", cambio = ?" : ""),
+        totals);
 }
 
 bool isLockedFor(const User& user, const Row& sale, Till till)

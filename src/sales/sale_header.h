@@ -25,8 +25,9 @@ Assignments customerFields(Station& station, const Value& customer);
 
 /// Makes the header's totals those of the lines. Tax and total are each rounded to the cent from their exact
 /// sums, and the subtotal is what the total holds besides the taxes, so that the three add up on every paper.
-/// Writes nothing when they are right already.
-void updateTotals(Container& fendro, qint64 numcot1);
+/// Writes nothing when they are right already. A new total gives the cash received, where there is any, its
+/// change anew, also over one typed by hand: the cashier hands back what the screen says.
+void updateTotals(Container& fendro, const Settings& settings, qint64 numcot1);
 
 /// From the accepted split on, only access level 1 may change the lines or the split; on the older till, from
 /// the close on.

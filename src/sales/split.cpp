@@ -37,12 +37,12 @@ bool prepareSplit(Station& station, qint64 numcot1, const Decimal& total)
            || (hasRows(fendro, "frm_pgo2", numcot1) && splitObjection(fendro, numcot1, total));
 }
 
-Decimal cashShare(Station& station, qint64 numcot1, const Decimal& total)
+Decimal cashShare(Container& fendro, const Settings& settings, qint64 numcot1, const Decimal& total)
 {
     const Row others =
-        station.fendro()
+        fendro
             .query("SELECT decimal_sum(importe) AS sum FROM frm_pgo2 WHERE numcot1 = ? AND nfp <> ?",
-                   {numcot1, station.settings.cfg_formadepago})
+                   {numcot1, settings.cfg_formadepago})
             .front();
     return total - others["sum"].decimal();
 }
@@ -59,7 +59,7 @@ std::optional<QString> splitObjection(Container& fendro, qint64 numcot1, const D
         return splitDoesNotAddUp;
     // Only the amounts above 0 become payments, and those alone would come to more than the total.
     if (split["least"].decimal() < 0 && total >= 0)
-        return "Ningún importe puede ser negativo.";
+        return negativeAmount;
     return std::nullopt;
 }
 

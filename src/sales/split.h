@@ -6,6 +6,8 @@
 namespace dolvex {
 
 inline constexpr char splitDoesNotAddUp[] = "La suma de los importes no es igual al Total de la Venta.";
+/// Of a part of the split, and of the cash received.
+inline constexpr char negativeAmount[] = "Ningún importe puede ser negativo.";
 
 /// Whether the close has turned the split into payment rows.
 bool hasPayments(Container& fendro, qint64 numcot1);
@@ -20,7 +22,7 @@ bool prepareSplit(Station& station, qint64 numcot1, const Decimal& total);
 
 /// What the cash, the default payment form, is to cover of \a total: all of it without a split, and else
 /// what the other forms of the split leave. The change is what was received less this.
-Decimal cashShare(Station& station, qint64 numcot1, const Decimal& total);
+Decimal cashShare(Container& fendro, const Settings& settings, qint64 numcot1, const Decimal& total);
 
 /// Why the split cannot be accepted for \a total; nothing when it can.
 std::optional<QString> splitObjection(Container& fendro, qint64 numcot1, const Decimal& total);

@@ -2,12 +2,16 @@
 #include "support/journey_test.h"
 #include "support/printed.h"
 #include "sync/pending_sales.h"
+#include "ui/framework/controls/text_box.h"
 #include "ui/sales/sale_form.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
+
+#include <random>
 
 namespace dolvex {
 namespace {
@@ -196,6 +200,15 @@ Decimal amountIn(QString text)
     return Decimal::parse(text.remove('$').remove(',')).value_or(-1);
 }
 
+/// As a ticket prints an amount: with two decimals, and the thousands parted by commas.
+QString written(const Decimal& amount)
+{
+    QString text = amount.toString(2);
+    for (qsizetype comma = text.indexOf('.') - 3; comma > (amount < 0 ? 1 : 0); comma -= 3)
+        text.insert(comma, ',');
+    return text;
+}
+
 TEST_F(Closing, TheHeaderAddsUpOnTheScreenTheSplitTheTicketAndInTheCrm)
 {
     struct Case {
@@ -272,6 +285,172 @@ TEST_F(Closing, TheHeaderAddsUpOnTheScreenTheSplitTheTicketAndInTheCrm)
             << "uploaded";
         EXPECT_EQ(amountIn(uploaded.values[3].text()), total) << "the uploaded payments";
     }
+}
+
+/// Sales drawn at random, in which the customer hands over the cash before, between or after the lines and
+/// their edits. Whatever came after the cash, the change is what it leaves over the last total, to the cent.
+TEST_F(Closing, TheChangeOfARandomTicketIsWhatTheCashLeavesOverItsLastTotal)
+{
+    // Prices with tax in whole cents, without offers, whose discounts stay above cost.
+    const std::pair<const char*, Decimal> products[] = {
+        {"7501000000012", 23.20_dec}, {"7501000000029", 14}, {"7501000000050", 38},
+        {"7501000000074", 22.50_dec}, {"7501000000081", 52}, {"7501000000098", 58},
+        {"7501000000104", 29.50_dec},
+    };
+    const char* const quantities[] = {"1", "2", "3", "0.5", "1.5"};
+    const int discounts[] = {0, 5, 10, 20};
+    const int cash[] = {50, 100, 200, 500};
+    struct Line {
+        Decimal price;
+        Decimal quantity = 1;
+        int discount = 0;
+    };
+    enum Step { Add, Quantity, Discount, Remove, CashInTheDialog, CashOnThePage };
+
+    station().user.sys_lvajust = 1;
+    station().user.sys_nmaxdesc = 0;
+    openTill();
+    std::mt19937 draw(29);
+    const auto any = [&draw](const auto& choices) {
+        return choices[std::uniform_int_distribution<size_t>(0, std::size(choices) - 1)(draw)];
+    };
+    const auto anyBelow = [&draw](size_t count) {
+        return std::uniform_int_distribution<int>(0, count - 1)(draw);
+    };
+    const auto form = [this] { return desktop().activeForm(); };
+    const auto changeBox = [&] {
+        for (QLineEdit* box : form()->findChildren<QLineEdit*>()) {
+            if (box->toolTip() == "Cambio a regresar al cliente")
+                return box;
+        }
+        throw std::logic_error("the sale form shows no change");
+    };
+    const auto shortfallShown = [&] {
+        return std::ranges::any_of(form()->findChildren<QLabel*>(),
+                                   [](const QLabel* label) { return label->text() == "FALTA"; });
+    };
+
+    // What the draw is for: totals that changed after the cash was taken, and the cash found short at the
+    // close.
+    int totalsAfterTheCash = 0;
+    int shortAtTheClose = 0;
+    for (int ticket = 1; ticket <= 30; ++ticket) {
+        std::vector<Line> lines;
+        Decimal pago;
+        Decimal card;
+        QStringList done;
+        const auto total = [&lines] {
+            Decimal sum;
+            for (const Line& line : lines)
+                sum += line.price * line.quantity * (100 - line.discount) / 100;
+            return sum.rounded(2);
+        };
+        const auto add = [&] {
+            const auto& [code, price] = any(products);
+            const QString quantity = any(quantities);
+            if (!isCapturing())
+                user().press(Qt::Key_F3);
+            capture(QString("%1\n%2\n").arg(code, quantity));
+            lines.push_back({price, *Decimal::parse(quantity)});
+            done.append(QString("%1 × %2").arg(quantity, price.toString(2)));
+        };
+        const auto act = [&](Step step) {
+            if (isCapturing() && step != Add)
+                capture("");
+            const int row = lines.empty() ? 0 : anyBelow(lines.size());
+            switch (step) {
+            case Add:
+                return add();
+            case Quantity: {
+                const QString quantity = any(quantities);
+                edit(row, 3, quantity);
+                lines[row].quantity = *Decimal::parse(quantity);
+                return done.append(QString("line %1: %2").arg(row + 1).arg(quantity));
+            }
+            case Discount:
+                lines[row].discount = any(discounts);
+                edit(row, 6, QString::number(lines[row].discount));
+                return done.append(QString("line %1: %2 %").arg(row + 1).arg(lines[row].discount));
+            case Remove:
+                clickCell(row, 0);
+                user().press(Qt::Key_F5);
+                ASSERT_TRUE(user().answers("¿Desea eliminar la partida?", Answer::Yes));
+                lines.erase(lines.begin() + row);
+                return done.append(QString("line %1 removed").arg(row + 1));
+            case CashInTheDialog:
+            case CashOnThePage:
+                pago = any(cash);
+                if (step == CashInTheDialog) {
+                    user().press(Qt::Key_F9);
+                    user().type(pago.toString() + "\n\n\n");
+                } else {
+                    for (TextBox* box : form()->findChildren<TextBox*>()) {
+                        if (box->source().field().name == "pago")
+                            user().click(box);
+                    }
+                    user().type(pago.toString() + '\t');
+                }
+                return done.append(QString("cash %1").arg(pago.toString()));
+            }
+        };
+
+        // The cash comes at any point, and sometimes twice.
+        std::vector<Step> steps{Add};
+        for (int more = anyBelow(5); more >= 0; --more)
+            steps.push_back(any(std::array{Add, Add, Add, Quantity, Discount, Remove}));
+        for (int payments = 1 + (anyBelow(4) == 0); payments > 0; --payments)
+            steps.insert(steps.begin() + anyBelow(steps.size() + 1),
+                         any(std::array{CashInTheDialog, CashOnThePage}));
+        for (const Step step : steps) {
+            if (lines.empty() && (step == Quantity || step == Discount || step == Remove))
+                continue;
+            const Decimal before = total();
+            ASSERT_NO_FATAL_FAILURE(act(step));
+            totalsAfterTheCash += pago > 0 && total() != before;
+            SCOPED_TRACE(QString("ticket %1: %2").arg(ticket).arg(done.join(", ")).toStdString());
+            ASSERT_EQ(user().message(), "");
+            if (isCapturing())
+                capture("");
+            const Decimal cambio = pago > 0 ? pago - total() : 0; // a sale without cash has no change
+            EXPECT_EQ(local("SELECT total, pago, cambio FROM cot1 ORDER BY recno DESC LIMIT 1"),
+                      QString("%1 %2 %3").arg(total().toString(), pago.toString(), cambio.toString()));
+            if (pago > 0) {
+                EXPECT_EQ(amountIn(changeBox()->text()), cambio.abs()) << "on the screen";
+                EXPECT_EQ(shortfallShown(), cambio < 0);
+            }
+        }
+        if (lines.empty()) {
+            ASSERT_NO_FATAL_FAILURE(add());
+        }
+        if (isCapturing())
+            capture("");
+        // A card pays a part of some.
+        if (anyBelow(3) == 0 && total() > 10) {
+            card = 10;
+            user().press(Qt::Key_F6);
+            ASSERT_TRUE(user().answers("formas de pago", Answer::Yes));
+            user().type("10\n" + (total() - card).toString(2) + "\n");
+            user().press(Qt::Key_F1);
+            done.append("card 10");
+        }
+        SCOPED_TRACE(QString("ticket %1: %2").arg(ticket).arg(done.join(", ")).toStdString());
+        close();
+
+        const Decimal cambio = pago > 0 ? pago - (total() - card) : 0;
+        EXPECT_EQ(local("SELECT total, pago, cambio FROM cot1 ORDER BY recno DESC LIMIT 1 OFFSET 1"),
+                  QString("%1 %2 %3").arg(total().toString(), pago.toString(), cambio.toString()))
+            << "stored";
+        shortAtTheClose += cambio < 0;
+        const std::vector<QStringList> printed = tickets();
+        ASSERT_EQ(printed.size(), 1U);
+        QStringList reading{"TOTAL $" + written(total())};
+        if (pago > 0)
+            reading << "Recibido " + written(pago)
+                    << (cambio < 0 ? "Falta " : "Cambio ") + written(cambio.abs());
+        EXPECT_TRUE(reads(printed[0].join('\n'), reading)) << "on the ticket";
+    }
+    EXPECT_GE(totalsAfterTheCash, 20);
+    EXPECT_GE(shortAtTheClose, 3);
 }
 
 TEST_F(Closing, AnOfferAboveTheNormalPriceLeavesTheLineAtTheNormalPriceThroughEveryEdit)

@@ -2,10 +2,13 @@
 #include "platform/system/files.h"
 #include "station/schemas.h"
 #include "support/database.h"
+#include "support/printed.h"
 #include "support/real_program.h"
 #include "support/testing.h"
 
 #include "platform/system/ini_file.h"
+
+#include <QDir>
 
 namespace dolvex {
 namespace {
@@ -57,14 +60,15 @@ protected:
         settings.save();
         return installation;
     }
-    /// The first login, as far as the code entry of the first sale.
-    void openShop(const QString& password = crm::shopLogins[2].password)
+    /// The first login, as far as the code entry of the first sale. \a settings are the keys that fill in the
+    /// settings of a first login.
+    void openShop(const QString& password = crm::shopLogins[2].password, const QString& settings = "Return")
     {
         program.startAsKiosk();
         program.typeOnTheKeys("caja\n" + password);
         program.press("alt+a");
         ASSERT_TRUE(comesTo("rh", 1)) << "the CRM let the cashier in, and the station keeps the password";
-        program.press("Return");    // the settings of a first login
+        program.press(settings);
         program.type("Matutino\n"); // the shift
     }
 
@@ -245,6 +249,52 @@ TEST_F(Kiosk, DeadKeysComposeWhereTextIsTakenAndNowhereElse)
     program.typeOnTheKeys("update turnos set turno = 'depurado'\n");
     EXPECT_TRUE(comesTo("turnos WHERE turno <> 'DEPURADO'", 0)) << "the statement typed after the menu ran";
     EXPECT_NE(local("SELECT count(*) FROM turnos"), 0);
+}
+
+/// The customer hands over the cash first, and the cashier goes on adding to the sale: the change that is
+/// stored and printed is what the cash leaves over the total as it stands, and a negative cash is none.
+TEST_F(Kiosk, TheChangeFollowsTheLinesAfterTheCashAndNoCashIsNegative)
+{
+    installOnline();
+    ASSERT_NO_FATAL_FAILURE(
+        openShop(crm::shopLogins[2].password, "Tab Tab Tab space Return")); // with tickets
+    // The change is stored in the same statement as the total that it is worked out on.
+    const auto changeAt = [this](const QString& total) {
+        EXPECT_TRUE(comesTo("cot1 WHERE NOT lcerrada AND total = " + total, 1));
+        return local("SELECT cambio FROM cot1 WHERE NOT lcerrada").decimal();
+    };
+    program.typeOnTheKeys("7501000000012\n\n\x1b");
+    program.press("F9");
+    program.typeOnTheKeys("100");
+    program.press("alt+c");
+    ASSERT_TRUE(comesTo("cot1 WHERE pago = 100", 1));
+    EXPECT_EQ(changeAt("23.2"), 76.8_dec);
+
+    program.press("F3");
+    program.typeOnTheKeys("7501000000012\n\n7501000000012\n\n7501000000012\n\n\x1b");
+    EXPECT_EQ(changeAt("92.8"), 7.2_dec) << "three more";
+    program.press("F5 s");
+    EXPECT_EQ(changeAt("69.6"), 30.4_dec) << "one removed";
+    program.press("F3");
+    program.typeOnTheKeys("7501000000012\n\n\x1b");
+    EXPECT_EQ(changeAt("92.8"), 7.2_dec) << "one more again";
+
+    program.press("F9");
+    program.typeOnTheKeys("-5\t");
+    program.press("Return alt+c"); // the message, and the dialog
+    program.press("F10");          // notes, to know when the keys before them have been dealt with
+    program.typeOnTheKeys("sin bolsa");
+    program.press("alt+a");
+    ASSERT_TRUE(comesTo("cot1 WHERE notas <> ''", 1));
+    EXPECT_EQ(local("SELECT pago FROM cot1 WHERE NOT lcerrada").decimal(), 100) << "-5 is refused";
+    EXPECT_EQ(changeAt("92.8"), 7.2_dec);
+
+    program.press("alt+i");
+    const QString printer = home.filePath("PDF");
+    ASSERT_TRUE(eventually([&] { return !QDir(printer).entryList({"*.pdf"}).isEmpty(); }));
+    EXPECT_TRUE(reads(takePrintJobs(printer).at(0).join('\n'),
+                      {"TOTAL $92.80", "Efectivo 92.80", "Recibido 100.00", "Cambio 7.20"}));
+    EXPECT_EQ(local("SELECT pago || ' ' || cambio FROM cot1 WHERE lcerrada"), "100 7.2");
 }
 
 } // namespace

@@ -126,12 +126,12 @@ TEST_F(SaleRules, ProfitTakesTheTillsOwnLinesWithoutTheirTax)
     EXPECT_EQ(texts(header), "60 -10 950 500 500 95 405");
 
     const QString taxes = "SELECT ivaprod FROM datcot1";
-    calculaiva(fendro, 1, true);
+    calculaiva(fendro, station.settings, 1, true);
     EXPECT_EQ(texts(taxes), "152 9.6 0 0");
     fendro.execute("UPDATE datcot1 SET ivaprod = 1");
-    calculaiva(fendro, 1, true);
+    calculaiva(fendro, station.settings, 1, true);
     EXPECT_EQ(texts(taxes), "1 1 1 1");
-    calculaiva(fendro, 1, false);
+    calculaiva(fendro, station.settings, 1, false);
     EXPECT_EQ(texts(taxes), "0 0 0 1");
 }
 

@@ -1,5 +1,6 @@
 #include "ui/sales/header_dialogs.h"
 
+#include "sales/sale_header.h"
 #include "sales/split.h"
 #include "ui/framework/controls/edit_box.h"
 #include "ui/sales/sale_dialog.h"
@@ -80,7 +81,7 @@ private:
 
     void storeChange()
     {
-        computeChange(station(), sale());
+        takePayment(context(), sale());
         sale().commit(OnConflict::Overwrite);
         Refresh();
     }
@@ -112,9 +113,17 @@ Decimal pagos(Context& context)
 void computeChange(Station& station, Table& sale)
 {
     if (!sale.eof())
-        sale.set("cambio",
-                 sale.get("pago").decimal()
-                     - cashShare(station, sale.get("numcot1").integer(), sale.get("total").decimal()));
+        sale.set("cambio", sale.get("pago").decimal()
+                               - cashShare(station.fendro(), station.settings, sale.get("numcot1").integer(),
+                                           sale.get("total").decimal()));
+}
+
+void takePayment(Context& context, Table& sale)
+{
+    if (sale.eof() || sale.get("pago").decimal() >= 0)
+        return computeChange(context.station, sale);
+    sale.set("pago", sale.storedValue("pago"));
+    context.desktop.tell(negativeAmount, pointOfSale);
 }
 
 } // namespace dolvex

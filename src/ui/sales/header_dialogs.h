@@ -18,5 +18,8 @@ inline constexpr char16_t paymentMask[] = u"$$$$$$$.$$"; // too short for a bar 
 /// The change of the cash received. With a split it is taken on the cash's own part, since the other forms
 /// pay the rest. Nothing checks that the cash covers it: the change is then negative.
 void computeChange(Station& station, Table& sale);
+/// Gives the cash received that has been typed into the sale its change. A negative amount is no cash: it is
+/// refused with a message, and the sale keeps the cash that it had.
+void takePayment(Context& context, Table& sale);
 
 } // namespace dolvex

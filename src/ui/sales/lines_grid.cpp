@@ -160,7 +160,7 @@ void LinesGrid::storeEdit()
 
     Transaction transaction(m_station.fendro());
     line.commit(OnConflict::Overwrite);
-    updateTotals(m_station.fendro(), line.get("numcot1").integer());
+    updateTotals(m_station.fendro(), m_station.settings, line.get("numcot1").integer());
     transaction.commit();
 }
 
@@ -176,7 +176,7 @@ void LinesGrid::deleteCurrentLine()
 
     Transaction transaction(m_station.fendro());
     m_station.fendro().execute("DELETE FROM datcot1 WHERE recno = ?", {line.recno});
-    updateTotals(m_station.fendro(), line["numcot1"].integer());
+    updateTotals(m_station.fendro(), m_station.settings, line["numcot1"].integer());
     transaction.commit();
     lines().skip();
     if (lines().eof())

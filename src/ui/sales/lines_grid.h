@@ -13,6 +13,8 @@ public:
     LinesGrid(Context& context, Till till, const Guard::Step& onEdited);
 
     void Refresh() override;
+    /// Whether something typed into the current line waits for storeEdit().
+    bool hasEdit() const { return m_retyped || lines().hasChanges(); }
     /// Passes what was typed into the current line through its rules, and stores it with the sale's totals.
     void storeEdit();
     /// After asking.

@@ -154,10 +154,14 @@ void SaleForm::resizeEvent(QResizeEvent* event)
 
 void SaleForm::settleEdits()
 {
-    m_page->grid().storeEdit();
     // A function key takes the payment without its box being left.
     if (sale().get("pago") != sale().storedValue("pago"))
-        computeChange(station(), sale());
+        takePayment(context(), sale());
+    // The header goes first: the line's edit may change the total, and then its change, over one typed by
+    // hand.
+    if (m_page->grid().hasEdit())
+        sale().commit();
+    m_page->grid().storeEdit();
 }
 
 bool SaleForm::save()

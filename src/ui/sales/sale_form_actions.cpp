@@ -36,7 +36,7 @@ SalePage::Actions SaleForm::pageActions()
             m_page->clearCustomerKey();
     };
     const auto paymentLeft = [this] {
-        computeChange(station(), sale());
+        takePayment(context(), sale());
         Refresh();
     };
     return {

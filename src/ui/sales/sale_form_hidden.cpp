@@ -8,7 +8,7 @@ namespace dolvex {
 
 void SaleForm::switchTax(bool lCalculaIva)
 {
-    calculaiva(station().fendro(), sale().get("numcot1").integer(), lCalculaIva);
+    calculaiva(station().fendro(), station().settings, sale().get("numcot1").integer(), lCalculaIva);
     Refresh();
 }
 

@@ -76,7 +76,7 @@ void SalePage::Refresh()
     Container& fendro = m_context.station.fendro();
     Table& sale = m_context.station.areas.use("cot1");
     if (!sale.eof())
-        updateTotals(fendro, sale.get("numcot1").integer());
+        updateTotals(fendro, m_context.station.settings, sale.get("numcot1").integer());
 
     const std::optional<Row> branch = branchWithId(fendro, sale.get("nsucursal").integer());
     m_branch = branch ? (*branch)["sucursal"].text() : QString();

@@ -38,6 +38,16 @@ protected:
         ADD_FAILURE() << "no hidden button " << text.toStdString();
     }
 
+    /// The box of the active form that shows \a field.
+    QLineEdit* boxOf(const QString& field)
+    {
+        for (auto* box : desktop.activeForm()->findChildren<TextBox*>()) {
+            if (box->source().field().name == field)
+                return box;
+        }
+        return nullptr;
+    }
+
     const QString cash = "Kzcmdbutton7";
     const QString customer = "Kzcmdbutton3";
     const QString notes = "Kzcmdbutton17";
@@ -145,13 +155,6 @@ TEST_F(SaleScreen, APaymentThatFallsShortIsNotShownAsChange)
             texts.append(label->text());
         return texts;
     };
-    const auto boxOf = [this](const QString& field) -> QLineEdit* {
-        for (auto* box : desktop.activeForm()->findChildren<TextBox*>()) {
-            if (box->source().field().name == field)
-                return box;
-        }
-        return nullptr;
-    };
 
     press(cash);
     user.type("20\n");
@@ -184,6 +187,123 @@ TEST_F(SaleScreen, APaymentThatFallsShortIsNotShownAsChange)
     user.type("30\t\t");
     EXPECT_EQ(withTip("Cambio a regresar")->text(), "$6.80");
     EXPECT_TRUE(captions().contains("CAMBIO"));
+}
+
+TEST_F(SaleScreen, OnceCashIsReceivedTheChangeFollowsEveryNewTotal)
+{
+    station.user.sys_nivusuario = 1; // who may still add to a sale after its split
+    station.user.sys_lvajust = 1;
+    sell({"1"});
+    const auto addLine = [this](const QString& code) {
+        user.press(Qt::ALT | Qt::Key_N);
+        user.type(code + "\n\n\x1b");
+    };
+    const QString payment = "SELECT total, pago, cambio FROM cot1";
+    addLine("2");
+    EXPECT_EQ(stored(payment), "37.2 0 0") << "a sale without cash";
+    press(cash);
+    user.type("100\n\n\n");
+    EXPECT_EQ(stored(payment), "37.2 100 62.8");
+
+    const auto typeChange = [this](const QString& change) {
+        user.click(withTip("Cambio a regresar"));
+        user.type(change + '\t');
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* stored;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"a line added", [&] { addLine("1"); }, "60.4 100 39.6", "$39.60"},
+        {"a quantity, which leaves the cash short",
+         [&] {
+             clickCell(0, 3);
+             user.type("3\n");
+         },
+         "106.8 100 -6.8", "$6.80"},
+        {"a discount",
+         [&] {
+             clickCell(0, 6);
+             user.type("10\n");
+         },
+         "99.84 100 0.16", "$0.16"},
+        {"a line removed",
+         [&] {
+             clickCell(2, 0);
+             press("Kzcmdbutton5");
+             ASSERT_TRUE(user.answers("¿Desea eliminar la partida?", Answer::Yes));
+         },
+         "76.64 100 23.36", "$23.36"},
+        {"a change typed by hand, and an edit that keeps the total",
+         [&] {
+             typeChange("20");
+             clickCell(0, 8);
+             user.type("S-1\n");
+         },
+         "76.64 100 20", "$20.00"},
+        {"a change typed by hand, and then a new total",
+         [&] {
+             typeChange("30");
+             clickCell(0, 3);
+             user.type("2\n");
+         },
+         "55.76 100 44.24", "$44.24"},
+        {"a split, by which a card pays 50.00",
+         [&] {
+             openSplit();
+             user.type("50\n5.76\n");
+             user.press(Qt::ALT | Qt::Key_A);
+         },
+         "55.76 100 94.24", "$94.24"},
+        {"a line after the split, whose rest the cash pays", [&] { addLine("2"); }, "69.76 100 80.24",
+         "$80.24"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(user.message(), "");
+        EXPECT_EQ(stored(payment), step.stored);
+        EXPECT_EQ(withTip("Cambio a regresar")->text(), step.shown);
+    }
+    press(cash);
+    EXPECT_EQ(boxOf("cambio")->text(), "$80.24") << "in the cash dialog";
+}
+
+TEST_F(SaleScreen, NoCashBoxTakesANegativeAmount)
+{
+    sell({"1"});
+    press(cash);
+    user.type("100");
+    user.press(Qt::ALT | Qt::Key_C);
+    const QString payment = "SELECT pago, cambio FROM cot1";
+    ASSERT_EQ(stored(payment), "100 76.8");
+
+    struct Case {
+        const char* what;
+        bool inTheDialog;
+        bool leavesTheBox; ///< Or presses a key that goes on without that.
+    };
+    for (const Case& given : {Case{"the dialog's box, left", true, true},
+                              {"the dialog's Cerrar", true, false},
+                              {"the page's box, left", false, true},
+                              {"the page's box, and F9", false, false}}) {
+        SCOPED_TRACE(given.what);
+        given.inTheDialog ? press(cash) : user.click(boxOf("pago"));
+        user.type("-5");
+        if (given.leavesTheBox)
+            user.type("\t");
+        else
+            given.inTheDialog ? user.press(Qt::ALT | Qt::Key_C) : press(cash);
+        ASSERT_TRUE(user.answers("Ningún importe puede ser negativo."));
+        EXPECT_EQ(boxOf("pago")->text().remove('$'), "100.00") << "the box shows it again";
+        if (activeCaption() == "Cambio")
+            user.press(Qt::ALT | Qt::Key_C);
+        EXPECT_EQ(activeCaption(), "Punto de Venta");
+        EXPECT_EQ(stored(payment), "100 76.8");
+        EXPECT_EQ(withTip("Cambio a regresar")->text().remove('$'), "76.80");
+    }
 }
 
 TEST_F(SaleScreen, AnEmptySeriesOrBatchColumnGivesItsRoomToTheDescriptionAndATypedOneShowsWhole)
