@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QPushButton>
 #include <QTest>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace dolvex {
 namespace {
@@ -49,6 +50,18 @@ QString textOf(QKeyCombination key)
     return key.keyboardModifiers() & Qt::ShiftModifier ? character : character.toLower();
 }
 
+/// As an input method commits: only to a focus that says that it takes such text.
+void commitComposed(const QString& text)
+{
+    QObject* focus = QGuiApplication::focusObject();
+    QInputMethodQueryEvent takes(Qt::ImEnabled);
+    if (!focus || !QCoreApplication::sendEvent(focus, &takes) || !takes.value(Qt::ImEnabled).toBool())
+        return;
+    QInputMethodEvent composed;
+    composed.setCommitString(text);
+    QCoreApplication::sendEvent(focus, &composed);
+}
+
 } // namespace
 
 Operator::Operator(Desktop& desktop, Guard::Step program)
@@ -82,6 +95,8 @@ Operator::~Operator()
 
 void Operator::settle()
 {
+    if (m_bursts > 0)
+        return;
     m_quietRounds = 0;
     m_fiber.resume();
 }
@@ -126,14 +141,20 @@ void Operator::press(QKeyCombination key)
 
 void Operator::compose(const QString& text)
 {
-    post([text] {
-        QObject* focus = QGuiApplication::focusObject();
-        QInputMethodQueryEvent takes(Qt::ImEnabled);
-        if (!focus || !QCoreApplication::sendEvent(focus, &takes) || !takes.value(Qt::ImEnabled).toBool())
-            return;
-        QInputMethodEvent composed;
-        composed.setCommitString(text);
-        QCoreApplication::sendEvent(focus, &composed);
+    post([text] { commitComposed(text); });
+    settle();
+}
+
+void Operator::composeBehind(QKeyCombination key, const QString& text)
+{
+    QWindow* window = m_desktop.window().windowHandle();
+    post([=] {
+        using System = QWindowSystemInterface;
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            System::handleKeyEvent<System::AsynchronousDelivery>(window, type, key.key(),
+                                                                 key.keyboardModifiers(), textOf(key));
+        }
+        commitComposed(text);
     });
     settle();
 }
@@ -172,6 +193,14 @@ void Operator::drag(QWidget* widget, QPoint from, QPoint to)
     postMouse(widget, from, QEvent::MouseButtonPress, Qt::LeftButton);
     postMouse(widget, to, QEvent::MouseMove, Qt::LeftButton);
     postMouse(widget, to, QEvent::MouseButtonRelease, Qt::LeftButton);
+    settle();
+}
+
+void Operator::inOneBurst(const std::function<void()>& inputs)
+{
+    ++m_bursts;
+    inputs();
+    --m_bursts;
     settle();
 }
 

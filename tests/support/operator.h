@@ -33,11 +33,17 @@ public:
     /// What an input method hands the control with the focus, such as a dead key's accent on the letter after
     /// it. It arrives past the keys, and only where the control says that it takes such text.
     void compose(const QString& text);
+    /// Qt composes as it reads the keys from the window system, so its letter overtakes \a key, which was
+    /// read before it and waits to be dispatched.
+    void composeBehind(QKeyCombination key, const QString& text);
 
     /// In the middle of the widget, unless a point in it is given.
     void click(QWidget* widget, std::optional<QPoint> point = {}, Qt::MouseButton button = Qt::LeftButton);
     void doubleClick(QWidget* widget, std::optional<QPoint> point = {});
     void drag(QWidget* widget, QPoint from, QPoint to);
+    /// Sends all that \a inputs types and clicks before the program deals with any of it, as a hand that is
+    /// quicker than the program.
+    void inOneBurst(const std::function<void()>& inputs);
 
     /// Checks that a message holding \a fragment is showing, and clicks the button that gives \a answer.
     [[nodiscard]] testing::AssertionResult answers(const QString& fragment, Answer answer = Answer::Ok);
@@ -54,6 +60,7 @@ private:
     QTimer m_watch;
     Fiber m_fiber;
     int m_inputsOnTheirWay = 0;
+    int m_bursts = 0;
     int m_quietRounds = 0;
     int m_mouseTime = 0;
 };

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 namespace dolvex {
 namespace {
@@ -135,7 +136,7 @@ void InputRouter::defer(QWidget& owner, Guard::Step action)
 
 bool InputRouter::isSettled() const
 {
-    return !m_peeking && !m_desktop.isUnwinding();
+    return !m_peeking && !m_catchingUp && !m_desktop.isUnwinding();
 }
 
 /// A message box takes the user's keys only; what the program had planned waits for the answer.
@@ -300,6 +301,13 @@ bool InputRouter::filterComposed(QObject& receiver, QInputMethodEvent& input)
         return false;
 
     input.accept();
+    // Qt composes as it reads the keys from the window system, and hands the letter over at once. The keys
+    // read before it may still wait to be dispatched: they join the queue first, and nothing is dealt with
+    // until the letter is in line behind them.
+    {
+        const QScopedValueRollback catchingUp(m_catchingUp, true);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
     const bool isNext = !hasTurn();
     m_typed.push_back({QEvent::InputMethod, {}, input.commitString()});
     if (isNext)
@@ -309,8 +317,14 @@ bool InputRouter::filterComposed(QObject& receiver, QInputMethodEvent& input)
     return true;
 }
 
+/// A click waits for the keys typed before it, or it would press Aceptar before the password has arrived.
 bool InputRouter::filterMouse(QEvent& event)
 {
+    if (!m_replaying && (m_catchingUp || (isSettled() && !m_typed.empty()))) {
+        m_typed.push_back({event.type(), {}, {}, false, std::shared_ptr<const QEvent>(event.clone())});
+        wake();
+        return true;
+    }
     if (event.type() == QEvent::MouseButtonRelease) {
         // The press took the focus from a control, whose rule comes before the button's click.
         while (isSettled() && !m_desktop.isPrompting() && !m_deferred.empty())
@@ -328,6 +342,8 @@ bool InputRouter::filterMouse(QEvent& event)
 
 void InputRouter::deliver(const KeyStroke& stroke)
 {
+    if (stroke.click)
+        return replay(*stroke.click);
     const QKeyCombination key = stroke.combination;
     QWidget* popup = QApplication::activePopupWidget();
     if (stroke.type == QEvent::KeyPress && !popup && !m_desktop.isPrompting()) {
@@ -348,6 +364,14 @@ void InputRouter::deliver(const KeyStroke& stroke)
     }
     if (popup && !QApplication::activePopupWidget())
         leaveMenuBar();
+}
+
+/// The click comes again from the window system, as it would have come if no key had been on its way.
+void InputRouter::replay(const QEvent& click)
+{
+    const std::unique_ptr<QEvent> again(click.clone());
+    const QScopedValueRollback replaying(m_replaying, true);
+    QCoreApplication::sendEvent(m_desktop.window().windowHandle(), again.get());
 }
 
 void InputRouter::compose(QWidget& target, const QString& text)

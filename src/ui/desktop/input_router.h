@@ -57,6 +57,7 @@ private:
     bool filterComposed(QObject& receiver, QInputMethodEvent& input);
     bool filterMouse(QEvent& event);
     void deliver(const KeyStroke& stroke);
+    void replay(const QEvent& click);
     void compose(QWidget& target, const QString& text);
     void leaveMenuBar();
     bool runCommand(QKeyCombination key);
@@ -67,7 +68,9 @@ private:
     ScanShield* m_shield = nullptr;
     bool m_awake = false;
     bool m_peeking = false;
-    bool m_composing = false; ///< While a composed text that waited its turn is handed over.
+    bool m_composing = false;  ///< While a composed text that waited its turn is handed over.
+    bool m_catchingUp = false; ///< While the keys read before a composed letter are queued ahead of it.
+    bool m_replaying = false;  ///< While a click that waited its turn is handed over.
 };
 
 } // namespace dolvex

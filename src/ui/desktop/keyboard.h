@@ -8,16 +8,19 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace dolvex {
 
-/// A key going down or coming up.
+/// A key going down or coming up. In the queue of what the user typed, also a composed letter, whose text
+/// the type QEvent::InputMethod carries, or a click, whose event waits with the keys.
 struct KeyStroke {
     QEvent::Type type;
     QKeyCombination combination;
     QString text;
     bool autoRepeat = false;
+    std::shared_ptr<const QEvent> click;
 };
 
 /// The keys that act everywhere, and the keys that wait for their turn.

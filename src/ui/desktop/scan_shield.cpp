@@ -22,6 +22,12 @@ bool endsCode(const KeyStroke& stroke)
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab;
 }
 
+/// A click or a key coming up, held with what was typed ahead, belongs to no code.
+bool isTyped(const KeyStroke& stroke)
+{
+    return stroke.type == QEvent::KeyPress || stroke.type == QEvent::InputMethod;
+}
+
 } // namespace
 
 ScanShield::ScanShield(MessageBox& box, bool keepsScans, Delivery deliverLetter)
@@ -30,34 +36,40 @@ ScanShield::ScanShield(MessageBox& box, bool keepsScans, Delivery deliverLetter)
 {
     m_silence.setSingleShot(true);
     m_silence.callOnTimeout([this, deliver = std::move(deliverLetter)] {
-        deliver(m_held.front());
-        m_held.clear();
+        deliver(m_held.back());
+        m_held.pop_back();
     });
 }
 
 void ScanShield::holdTypedAhead(const std::deque<KeyStroke>& strokes)
 {
     std::ranges::copy_if(strokes, std::back_inserter(m_held),
-                         [](const KeyStroke& stroke) { return stroke.type == QEvent::KeyPress; });
-    if (!m_held.empty())
+                         [](const KeyStroke& stroke) { return stroke.type != QEvent::KeyRelease; });
+    if (holdsCode())
         announce();
 }
 
 bool ScanShield::holdsBack(const KeyStroke& stroke)
 {
-    const bool belongsToCode = m_held.empty() ? typesCharacter(stroke) && stroke.text != " "
-                                              : typesCharacter(stroke) || endsCode(stroke);
+    const bool isFirst = !holdsCode();
+    const bool belongsToCode =
+        isFirst ? typesCharacter(stroke) && stroke.text != " " : typesCharacter(stroke) || endsCode(stroke);
     if (stroke.type != QEvent::KeyPress || !belongsToCode)
         return false;
 
     m_held.push_back(stroke);
-    if (m_held.size() == 1 && stroke.text.front().isLetter())
+    if (isFirst && stroke.text.front().isLetter())
         m_silence.start(longestGapInAScan);
     else
         announce();
     if (endsCode(stroke))
         QApplication::beep();
     return true;
+}
+
+bool ScanShield::holdsCode() const
+{
+    return std::ranges::any_of(m_held, isTyped);
 }
 
 void ScanShield::announce()

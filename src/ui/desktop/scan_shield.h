@@ -28,6 +28,7 @@ public:
     bool isUndecided() const { return m_silence.isActive(); }
 
 private:
+    bool holdsCode() const;
     void announce();
 
     MessageBox& m_box;

@@ -212,6 +212,51 @@ TEST_F(Desktops, KeysTypedWhileOneFormClosesAndTheNextOpensAllArriveInOrder)
     EXPECT_LE(stackDepths.size(), 2) << "the cycle deepens the call stack";
 }
 
+/// What the user does arrives in the order that it was done, even when some keys still wait for their turn:
+/// a click must not press Aceptar before the password typed ahead of it has arrived.
+TEST_F(Desktops, AClickOrAComposedLetterComesAfterTheKeysTypedBeforeIt)
+{
+    Probe& form = show<Probe>("form", diary);
+    QStringList pressedOn;
+    QObject::connect(form.button, &QPushButton::clicked, [&] { pressedOn.append(form.box->text()); });
+    // As a form does that opens the next one: the program's own keys go before those typed.
+    desktop.keyboard().bind(Qt::Key_F2, [&] { desktop.keyboard().queueText("75"); });
+    user.click(form.box);
+    user.inOneBurst([&] {
+        user.press(Qt::Key_F2);
+        user.type("01");
+        user.compose("é");
+        user.click(form.button);
+    });
+    EXPECT_EQ(pressedOn, QStringList{"7501é"});
+
+    user.click(form.box);
+    user.press(Qt::Key_Home);
+    user.composeBehind(Qt::Key_Right, "ü");
+    EXPECT_EQ(form.box->text(), "7ü501é");
+}
+
+/// While the capture goes on behind a message, what was typed before it came up waits for its answer.
+TEST_F(Desktops, ALetterComposedAheadOfAMessageArrivesAfterItWithTheKeysAroundIt)
+{
+    Probe& form = show<Probe>("form", diary);
+    form.takesScans = true;
+    desktop.keyboard().bind(Qt::Key_F2, [&] { desktop.keyboard().queue(Qt::Key_F4); });
+    desktop.keyboard().bind(Qt::Key_F4, [&] {
+        desktop.keyboard().queueText("x");
+        desktop.tell("Producto NO vigente", "Aviso");
+    });
+    user.click(form.box);
+    user.inOneBurst([&] {
+        user.press(Qt::Key_F2);
+        user.type("a");
+        user.compose("é");
+        user.type("b");
+    });
+    EXPECT_TRUE(user.answers("NO vigente"));
+    EXPECT_EQ(form.box->text(), "xaéb");
+}
+
 TEST_F(Desktops, QueuedKeysGoBeforeTypedOnesAndWaitForAMessage)
 {
     Probe& form = show<Probe>("form", diary);
