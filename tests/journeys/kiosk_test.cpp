@@ -72,6 +72,13 @@ protected:
         program.type("Matutino\n"); // the shift
     }
 
+    /// The cashier waits for the login form, as its boxes are drawn. It lets go of the Caps Lock that the
+    /// sale form of an earlier run left on; letters typed as it does so could come in capitals.
+    void waitForTheLogin()
+    {
+        ASSERT_TRUE(eventually([this] { return !program.isCapsLockOn(); })) << "the login form lets go of it";
+    }
+
     crm::WebCrm crm{databaseServer()};
     QTemporaryDir home;
     RealProgram program{home.path()};
@@ -105,6 +112,7 @@ TEST_F(Kiosk, TheOnlineLoginTakesThePasswordByItsAccessKeyOrAClickWithTheCrmUpOr
             if (!crmIsUp)
                 crm.unplug();
             program.startAsKiosk();
+            waitForTheLogin();
             program.type("caja\n3003");
             accept();
             program.type("7501000000029\n\n");
@@ -141,10 +149,6 @@ TEST_F(Kiosk, APasswordWithLettersLogsInAgainOnceTheFormsHaveSwitchedCapsLockOn)
     ASSERT_TRUE(comesTo("datcot1", 1));
     ASSERT_TRUE(program.isCapsLockOn()) << "the sale form switches it on";
 
-    // The cashier waits for the login form, as its boxes are drawn.
-    const auto waitForTheLogin = [this] {
-        ASSERT_TRUE(eventually([this] { return !program.isCapsLockOn(); })) << "the login form lets go of it";
-    };
     program.press("Escape ctrl+k");
     program.choose("alt+i", "i"); // "Iniciar como nuevo Usuario"
     waitForTheLogin();
