@@ -50,7 +50,7 @@ public:
         auto* total = new AmountBox(context, field("cot1.total"), large);
         total->showAsTotal();
         auto* paid = new AmountBox(context, field("cot1.pago"), large, paymentMask);
-        paid->onLeave = [this] { storeChange(); };
+        paid->onLeave = [this, paid] { storeChange(*paid); };
 
         auto* layout = new QGridLayout(body());
         layout->setContentsMargins(16, 16, 16, 12);
@@ -79,11 +79,13 @@ public:
 private:
     Table& sale() const { return station().areas.use("cot1"); }
 
-    void storeChange()
+    void storeChange(AmountBox& paid)
     {
-        takePayment(context(), sale());
+        const bool taken = takePayment(context(), sale());
         sale().commit(OnConflict::Overwrite);
         Refresh();
+        if (!taken)
+            paid.setFocus();
     }
 };
 
@@ -118,12 +120,15 @@ void computeChange(Station& station, Table& sale)
                                            sale.get("total").decimal()));
 }
 
-void takePayment(Context& context, Table& sale)
+bool takePayment(Context& context, Table& sale)
 {
-    if (sale.eof() || sale.get("pago").decimal() >= 0)
-        return computeChange(context.station, sale);
+    if (sale.eof() || sale.get("pago").decimal() >= 0) {
+        computeChange(context.station, sale);
+        return true;
+    }
     sale.set("pago", sale.storedValue("pago"));
     context.desktop.tell(negativeAmount, pointOfSale);
+    return false;
 }
 
 } // namespace dolvex

@@ -19,7 +19,8 @@ inline constexpr char16_t paymentMask[] = u"$$$$$$$.$$"; // too short for a bar 
 /// pay the rest. Nothing checks that the cash covers it: the change is then negative.
 void computeChange(Station& station, Table& sale);
 /// Gives the cash received that has been typed into the sale its change. A negative amount is no cash: it is
-/// refused with a message, and the sale keeps the cash that it had.
-void takePayment(Context& context, Table& sale);
+/// refused with a message, and the sale keeps the cash that it had; false then, for the cash to be typed
+/// again.
+bool takePayment(Context& context, Table& sale);
 
 } // namespace dolvex

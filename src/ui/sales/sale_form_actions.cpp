@@ -36,8 +36,10 @@ SalePage::Actions SaleForm::pageActions()
             m_page->clearCustomerKey();
     };
     const auto paymentLeft = [this] {
-        takePayment(context(), sale());
+        const bool taken = takePayment(context(), sale());
         Refresh();
+        if (!taken)
+            m_page->focusPayment();
     };
     return {
         .newSale = [this] { cmdNew(); },

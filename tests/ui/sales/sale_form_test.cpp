@@ -290,7 +290,12 @@ TEST_F(SaleScreen, NoCashBoxTakesANegativeAmount)
                               {"the page's box, left", false, true},
                               {"the page's box, and F9", false, false}}) {
         SCOPED_TRACE(given.what);
-        given.inTheDialog ? press(cash) : user.click(boxOf("pago"));
+        if (given.inTheDialog) {
+            press(cash);
+        } else {
+            user.click(&view()); // from the lines, for the box to be entered anew
+            user.click(boxOf("pago"));
+        }
         user.type("-5");
         if (given.leavesTheBox)
             user.type("\t");
@@ -298,6 +303,9 @@ TEST_F(SaleScreen, NoCashBoxTakesANegativeAmount)
             given.inTheDialog ? user.press(Qt::ALT | Qt::Key_C) : press(cash);
         ASSERT_TRUE(user.answers("Ningún importe puede ser negativo."));
         EXPECT_EQ(boxOf("pago")->text().remove('$'), "100.00") << "the box shows it again";
+        if (given.leavesTheBox) {
+            EXPECT_EQ(QApplication::focusWidget(), boxOf("pago")) << "for the cash to be typed again";
+        }
         if (activeCaption() == "Cambio")
             user.press(Qt::ALT | Qt::Key_C);
         EXPECT_EQ(activeCaption(), "Punto de Venta");
