@@ -1,8 +1,13 @@
 #include "till_test.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTabBar>
+
+#include <ranges>
 
 namespace dolvex {
 namespace {
@@ -29,11 +34,76 @@ TEST_F(Capture, ScansInOneBurstAllBecomeStoredLinesOfANewSale)
     user.press(Qt::ALT | Qt::Key_Q);
     user.press(Qt::Key_Return); // a deletion is not the default answer
     EXPECT_EQ(storedLines(), "1 2|3 1|1 0.5");
-    EXPECT_EQ(view().currentIndex().row(), 0) << "an addition stops at the first line of its product";
+    EXPECT_EQ(lines().page().currentRow(), 0) << "an addition stops at the first line of its product";
     user.press(Qt::ALT | Qt::Key_Q);
     EXPECT_TRUE(user.answers("1-Piña gaseosa 600 ml", Answer::Yes));
     EXPECT_EQ(storedLines(), "3 1|1 0.5");
     EXPECT_EQ(stored("SELECT total FROM cot1"), "104.4");
+}
+
+/// Where each widget under a form has been painted since it was made.
+class Paints final : public QObject {
+public:
+    explicit Paints(QWidget& form)
+    {
+        for (QWidget* widget : form.findChildren<QWidget*>())
+            widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted[static_cast<QWidget*>(watched)] += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+    std::map<QWidget*, QRegion> painted;
+};
+
+/// A scan on a full grid moves its rows up on the screen as they are, and paints only the new line, the line
+/// that loses the highlight and the amounts that changed. The screen then shows what painting it all would.
+TEST_F(Capture, OneMoreLineOnAFullGridPaintsItAndTheChangedAmountsAndNotEveryRow)
+{
+    station.fendro().execute(R"(
+        WITH RECURSIVE n(i) AS (SELECT 101 UNION ALL SELECT i + 1 FROM n WHERE i < 160)
+        INSERT INTO productos (nprod, descrip, numparte, nmoneda, porciva, costo, publico, lactivo1, lvigente)
+        SELECT i, 'Artículo ' || i, 'P-' || i, 1, 16, '5', (10 + i) || '.25', '1', 1 FROM n)");
+    open();
+    const Form& form = *desktop.findWindow("frmCotiza");
+    QTableView& rows = lines().view();
+    const int height = rows.verticalHeader()->defaultSectionSize();
+    const int fit = rows.viewport()->height() / height;
+    ASSERT_LT(fit, 50);
+    for (int product = 101; product <= 101 + fit; ++product)
+        user.type(QString::number(product) + "\n\n");
+
+    const Paints paints(*desktop.window().centralWidget());
+    user.type(QString::number(102 + fit) + "\n\n");
+    ASSERT_EQ(lines().page().index(fit - 1, 0).data().toString(), QString::number(102 + fit));
+
+    // The code entry opens again over the grid, and what it covered is painted again as well.
+    const Form& entry = *desktop.activeForm();
+    const QRect covered(rows.viewport()->mapFrom(entry.parentWidget(), entry.pos()), entry.size());
+    const QRegion painted = paints.painted.at(rows.viewport()) - covered;
+    const int paintedRows = static_cast<int>(std::ranges::count_if(std::views::iota(0, fit), [&](int row) {
+        return painted.intersects(QRect(0, row * height, rows.viewport()->width(), height));
+    }));
+    EXPECT_LE(paintedRows, 3) << "of " << fit;
+    const auto box = [&form](const QString& tip) {
+        const auto boxes = form.findChildren<QLineEdit*>();
+        return *std::ranges::find(boxes, tip, &QWidget::toolTip);
+    };
+    EXPECT_TRUE(paints.painted.contains(box("Importe Total")));
+    EXPECT_FALSE(paints.painted.contains(box("Nombre del Cliente")));
+
+    const QRect beside = QRect(QPoint(), rows.viewport()->size()) & QRect(0, 0, covered.left(), INT_MAX);
+    const QPoint place = rows.viewport()->mapTo(&desktop.window(), beside.topLeft());
+    const QImage shown =
+        desktop.window()
+            .screen()
+            ->grabWindow(desktop.window().winId(), place.x(), place.y(), beside.width(), beside.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, rows.viewport()->grab(beside).toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(Capture, NothingButANumberPassesForAQuantity)

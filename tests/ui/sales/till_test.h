@@ -4,6 +4,7 @@
 #include "support/desktop_test.h"
 #include "support/shop.h"
 #include "ui/framework/controls/grid.h"
+#include "ui/framework/controls/grid_view.h"
 #include "ui/sales/sale_form.h"
 
 #include <QLineEdit>
@@ -56,6 +57,7 @@ protected:
         const auto views = desktop.activeForm()->findChildren<QTableView*>();
         return **std::ranges::find_if(views, &QWidget::isVisible);
     }
+    const kzgrid& lines() const { return *desktop.findWindow("frmCotiza")->findChild<kzgrid*>("kzGrid2"); }
     QVariant cell(int row, int column, int role = Qt::DisplayRole) const
     {
         return view().model()->index(row, column).data(role);

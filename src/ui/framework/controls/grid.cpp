@@ -50,6 +50,7 @@ kzgrid::kzgrid(Context& context, QString recordSource, std::vector<GridColumn> c
             return {Qt::black, own};
         return {selrowforecolor, selrowbackcolor};
     });
+    m_page.onRowsMoved = [this](int rows) { m_view->moveRows(rows); };
     m_view->installEventFilter(this);
     m_view->viewport()->installEventFilter(this);
     setFocusProxy(m_view);
@@ -210,6 +211,10 @@ void kzgrid::showCurrentRow()
 void kzgrid::showPage()
 {
     fitColumns();
+    if (const qint64 shown = std::exchange(m_highlighted, anRecnoGrid); shown != anRecnoGrid) {
+        m_view->updateRow(m_page.placeOf(shown));
+        m_view->updateRow(m_page.placeOf(anRecnoGrid));
+    }
     m_view->setCursorCell(m_page.currentRow(), m_column);
     if (m_cells)
         m_cells->follow();

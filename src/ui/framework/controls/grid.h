@@ -110,6 +110,7 @@ private:
     int m_rowHeight = 0;
     std::vector<int> m_designedWidths;
     std::vector<int> m_fittedWidths;
+    qint64 m_highlighted = 0; ///< The record that the rows on the screen show highlighted.
     bool m_readOnly = false;
     bool m_highlightFollows = false;
 };

@@ -102,13 +102,73 @@ void GridPage::present(Table& table, int capacity, Rows rows, bool isFirstPage)
         }
     }
 
-    beginResetModel();
-    m_rows = std::move(rows);
-    m_cells = std::move(cells);
     m_currentRecno = current;
-    endResetModel();
+    if (const std::optional<int> shift = shiftTo(rows)) {
+        change(std::move(rows), std::move(cells), *shift);
+    } else {
+        beginResetModel();
+        m_rows = std::move(rows);
+        m_cells = std::move(cells);
+        endResetModel();
+    }
     if (currentRow() >= 0)
         m_lastPlace = currentRow();
+}
+
+std::optional<int> GridPage::shiftTo(const Rows& rows) const
+{
+    if (m_rows.empty() || rows.empty() || m_rows.front().layout != rows.front().layout)
+        return std::nullopt;
+    const auto placeIn = [](const Rows& page, qint64 recno) {
+        const auto found = std::ranges::find(page, recno, &Row::recno);
+        return found == page.end() ? -1 : static_cast<int>(found - page.begin());
+    };
+    int shift = placeIn(m_rows, rows.front().recno);
+    if (shift < 0) {
+        const int down = placeIn(rows, m_rows.front().recno);
+        if (down < 0)
+            return std::nullopt;
+        shift = -down;
+    }
+    for (int place = std::max(0, -shift); place < std::ssize(rows) && place + shift < std::ssize(m_rows);
+         ++place) {
+        if (rows[place].recno != m_rows[place + shift].recno)
+            return std::nullopt;
+    }
+    return shift;
+}
+
+/// The rows keep their places in the view while the page turns, so only cells that now show something
+/// else are named: a row that comes in, one whose values changed, and a place that is left empty.
+void GridPage::change(Rows rows, std::vector<Cell> cells, int shift)
+{
+    if (shift != 0 && onRowsMoved)
+        onRowsMoved(shift);
+    const int before = static_cast<int>(m_rows.size());
+    const int after = static_cast<int>(rows.size());
+    const auto columns = static_cast<int>(m_columns.size());
+    const std::vector<Cell> shown = std::exchange(m_cells, {});
+
+    if (after < before)
+        beginRemoveRows({}, after, before - 1);
+    else if (after > before)
+        beginInsertRows({}, before, after - 1);
+    m_rows = std::move(rows);
+    m_cells = std::move(cells);
+    if (after < before)
+        endRemoveRows();
+    else if (after > before)
+        endInsertRows();
+
+    // Cell by cell: Qt paints every row again for a change of more than one.
+    for (int place = 0; place < after; ++place) {
+        const int was = place + shift;
+        for (int column = 0; column < columns; ++column) {
+            if (was < 0 || was >= before
+                || shown[was * columns + column] != m_cells[place * columns + column])
+                emit dataChanged(index(place, column), index(place, column));
+        }
+    }
 }
 
 void GridPage::clear()
@@ -120,9 +180,9 @@ void GridPage::clear()
     endResetModel();
 }
 
-int GridPage::currentRow() const
+int GridPage::placeOf(qint64 recno) const
 {
-    const auto found = std::ranges::find(m_rows, m_currentRecno, &Row::recno);
+    const auto found = std::ranges::find(m_rows, recno, &Row::recno);
     return found == m_rows.end() ? -1 : static_cast<int>(found - m_rows.begin());
 }
 

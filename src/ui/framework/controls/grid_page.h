@@ -35,7 +35,9 @@ struct GridColumn {
 
 /// The rows of a table that fit on the screen, and never more: a grid over any table costs one page.
 ///
-/// It is told what to show and keeps a copy, so painting never reads the table.
+/// It is told what to show and keeps a copy, so painting never reads the table. A page that turns by a few
+/// rows, or gains or loses rows at its end, says only what changed: the rows that stay are moved, not
+/// painted again.
 class GridPage : public QAbstractTableModel {
 public:
     /// Rows beyond the page are counted up to here, which is all that a scroll bar needs to know.
@@ -56,7 +58,9 @@ public:
 
     const Rows& rows() const { return m_rows; }
     /// The place of the table's current row on the page; -1 when it is not there.
-    int currentRow() const;
+    int currentRow() const { return placeOf(m_currentRecno); }
+    /// The place of that record on the page; -1 when it is not there.
+    int placeOf(qint64 recno) const;
     /// The longest number of \a column on this page, or its longest text when the column fits its text.
     QString longestToFit(int column) const;
     int rowsAbove() const { return m_above; }
@@ -67,15 +71,25 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    /// Runs when the rows that stay on the page have moved up by \a rows places, before the cells that
+    /// changed are named; a negative number moves them down.
+    std::function<void(int rows)> onRowsMoved;
+
 private:
     struct Cell {
         QString text;
         bool isNumber;
         QColor background;
+
+        bool operator==(const Cell&) const = default;
     };
 
     Rows pageFrom(Table& table, int capacity, const Row* row, int rowsAbove) const;
     void present(Table& table, int capacity, Rows rows, bool isFirstPage = false);
+    /// How many places the rows of \a rows that are on the page now would move up; nothing when the two do
+    /// not overlap in the same order.
+    std::optional<int> shiftTo(const Rows& rows) const;
+    void change(Rows rows, std::vector<Cell> cells, int shift);
 
     std::vector<GridColumn> m_columns;
     Rows m_rows;

@@ -64,6 +64,13 @@ GridView::GridView(QAbstractItemModel& page, Coloring colors)
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     verticalHeader()->setFixedWidth(fontMetrics().height() + 4);
+
+    // After the view's own handlers, which have counted the rows by then.
+    connect(&page, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] { rowsComing(); });
+    connect(&page, &QAbstractItemModel::rowsInserted, this, [this] { rowsCome(); });
+    connect(&page, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { rowsGoing(first, last); });
+    connect(&page, &QAbstractItemModel::rowsRemoved, this, [this] { rowsGone(); });
 }
 
 void GridView::setRowHeights(int pixels)
@@ -78,8 +85,106 @@ int GridView::capacity() const
 
 void GridView::setCursorCell(int row, int column)
 {
+    if (m_marked != row) {
+        updateMark(std::exchange(m_marked, row));
+        updateMark(row);
+    }
+    if (m_cursor == QPoint(column, row))
+        return;
+    viewport()->update(cursorRect());
     m_cursor = {column, row};
-    viewport()->update();
+    viewport()->update(cursorRect());
+}
+
+void GridView::updateMark(int row)
+{
+    QHeaderView& marks = *verticalHeader();
+    if (row >= 0 && row < marks.count() && marks.isVisible())
+        marks.viewport()->update(0, marks.sectionViewportPosition(row), marks.width(),
+                                 marks.sectionSize(row));
+}
+
+QRect GridView::cursorRect() const
+{
+    if (m_cursor.y() < 0 || m_cursor.y() >= model()->rowCount() || m_cursor.x() >= model()->columnCount())
+        return {};
+    return visualRect(model()->index(m_cursor.y(), m_cursor.x()));
+}
+
+QRect GridView::rowRect(int row) const
+{
+    if (row < 0 || row >= model()->rowCount())
+        return {};
+    const int height = verticalHeader()->defaultSectionSize();
+    return {0, rowViewportPosition(row), viewport()->width(), height};
+}
+
+void GridView::updateRow(int row)
+{
+    viewport()->update(rowRect(row));
+}
+
+void GridView::moveRows(int rows)
+{
+    const int pixels = rows * verticalHeader()->defaultSectionSize();
+    if (pixels == 0)
+        return;
+    if (std::abs(pixels) >= viewport()->height())
+        return viewport()->update();
+    // Only the pixels: a control over a cell is put in its place by the grid.
+    viewport()->scroll(0, -pixels, viewport()->rect());
+    m_cursor.ry() -= rows; // the frame has moved with its cell
+}
+
+// A change of the number of rows makes Qt lay them out again, and paint them all. The page names the cells
+// that changed, so here the layout paints only where rows have gone.
+
+void GridView::rowsComing()
+{
+    executeDelayedItemsLayout(); // whatever was waiting still paints as it should
+}
+
+void GridView::rowsCome()
+{
+    m_layingOut = true;
+    executeDelayedItemsLayout();
+    m_layingOut = false;
+}
+
+void GridView::rowsGoing(int first, int last)
+{
+    executeDelayedItemsLayout();
+    m_leftEmpty = rowRect(first).united(rowRect(last));
+}
+
+void GridView::rowsGone()
+{
+    rowsCome();
+    viewport()->update(std::exchange(m_leftEmpty, {}));
+}
+
+void GridView::doItemsLayout()
+{
+    if (!m_layingOut)
+        return QTableView::doItemsLayout();
+    updateGeometries();
+    if (!verticalHeader()->updatesEnabled()) // Qt holds it back while rows go
+        verticalHeader()->setUpdatesEnabled(true);
+}
+
+// Qt's own view would paint every row again, for a current cell of its own that this one neither keeps nor
+// shows: only the frame of the cursor comes and goes with the focus.
+
+void GridView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update(cursorRect());
+}
+
+void GridView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update(cursorRect());
 }
 
 QVariant GridView::inputMethodQuery(Qt::InputMethodQuery query) const
