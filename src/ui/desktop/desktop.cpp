@@ -35,6 +35,9 @@ Desktop::~Desktop()
     m_guard.shutDown();
     while (!m_forms.empty())
         remove(*m_forms.back());
+    // The form area is not their owner.
+    for (QMdiSubWindow* parked : m_window.formArea().subWindowList())
+        m_window.formArea().removeSubWindow(parked);
     m_window.hide();
     for (const QObject* sender : std::initializer_list<const QObject*>{qApp, &m_window, &m_window.formArea()})
         sender->disconnect(this);
@@ -120,7 +123,8 @@ void Desktop::open(Form& form, bool modal)
         const QSize given = form.testAttribute(Qt::WA_Resized) ? form.size() : QSize();
         form.m_lastFocus = form.focusWidget();
         form.setWindowState(Qt::WindowNoState);
-        m_window.formArea().addSubWindow(&form, form.windowFlags());
+        if (form.mdiArea() != &m_window.formArea())
+            m_window.formArea().addSubWindow(&form, form.windowFlags());
         form.resize(given.isValid() ? given : form.sizeHint()); // only now does the hint include the frame
         form.fitInto(m_window.formArea().viewport()->rect());
         maximized ? form.showMaximized() : form.show();
@@ -161,8 +165,16 @@ void Desktop::remove(Form& form)
     std::erase(m_forms, &form);
     std::erase(m_fronts, &form);
     m_menus.setModalDepth(static_cast<int>(std::ranges::count_if(m_forms, &Form::blocksOthers)));
-    if (form.mdiArea())
-        m_window.formArea().removeSubWindow(&form);
+    // A closed form stays in the form area, hidden, until it is deleted: opening it again only shows it.
+    // It opens as a new one, with the focus on its first control.
+    if (QWidget* focused = form.focusWidget())
+        focused->clearFocus();
+    form.hide();
+    // Behind the others, or raising the form under it would paint that whole form again; the form area
+    // would raise it as it leaves it, were it still the active one.
+    if (m_window.formArea().activeSubWindow() == &form)
+        m_window.formArea().setActiveSubWindow(nullptr);
+    form.lower();
 }
 
 void Desktop::deleteClosedForms()

@@ -12,6 +12,8 @@ namespace {
 QWidget* directMember(const QWidget& parent, const QString& name)
 {
     for (QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (const auto* form = qobject_cast<const Form*>(child); form && !form->isOpen())
+            continue; // a closed form waits hidden to be opened again
         if (sameName(child->objectName(), name))
             return child;
         const bool isScaffolding = child->objectName().isEmpty() || child->objectName().startsWith("qt_");

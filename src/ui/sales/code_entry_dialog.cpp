@@ -12,6 +12,8 @@ namespace {
 
 constexpr int digitsOfShortestBarCode = 6;
 
+} // namespace
+
 class CodeEntryDialog final : public SaleDialog {
 public:
     explicit CodeEntryDialog(Context& context)
@@ -45,6 +47,16 @@ public:
     std::optional<Item> item;
 
 protected:
+    /// Nothing of the item before is left.
+    void Init() override
+    {
+        item.reset();
+        m_code.clear();
+        m_quantity = 1;
+        m_isQuantityValid = true;
+        SaleDialog::Init();
+    }
+
     /// Nothing of the sale is typed here, so there is nothing to save.
     void Unload() override {}
 
@@ -84,14 +96,20 @@ private:
     bool m_isQuantityValid = true; ///< A click elsewhere drops what is no number, which must not become 1.
 };
 
-} // namespace
+CodeEntry::CodeEntry(Context& context)
+    : m_context(context)
+{}
 
-std::optional<Item> lcodigo(Context& context, QPoint corner)
+CodeEntry::~CodeEntry() = default;
+
+std::optional<Item> CodeEntry::lcodigo(QPoint corner)
 {
-    CodeEntryDialog dialog(context);
+    if (!m_dialog)
+        m_dialog = std::make_unique<CodeEntryDialog>(m_context);
+    CodeEntryDialog& dialog = *m_dialog;
     dialog.placeAt(corner - QPoint(dialog.sizeHint().width(), 0));
-    context.desktop.exec(dialog);
-    return dialog.item;
+    m_context.desktop.exec(dialog);
+    return std::exchange(dialog.item, std::nullopt);
 }
 
 } // namespace dolvex

@@ -21,6 +21,7 @@ SaleForm::SaleForm(Context& context, Till till, const SaleOpening& opening)
     , m_till(till)
     , m_opening(opening)
     , m_viewOnly(opening.desdeconta || opening.nNumCot1 || opening.sCXC)
+    , m_codeEntry(context)
 {
     setObjectName("frmCotiza");
     setTitleButtons(Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);

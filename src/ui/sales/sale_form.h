@@ -96,6 +96,7 @@ private:
     const SaleOpening m_opening;
     const bool m_viewOnly;
     SalePage* m_page = nullptr;
+    CodeEntry m_codeEntry;
     QPointer<Form> m_notes;
     QPointer<Form> m_customerKey;
 };

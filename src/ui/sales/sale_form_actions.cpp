@@ -93,7 +93,7 @@ void SaleForm::addByCode()
         return;
     // Over the buttons, where it hides neither the amounts of the lines nor the total.
     const QPoint corner = m_page->mapTo(parentWidget(), QPoint(m_page->width(), m_page->grid().y()));
-    const std::optional<Item> item = lcodigo(context(), corner);
+    const std::optional<Item> item = m_codeEntry.lcodigo(corner);
     if (!item)
         return m_page->grid().setFocus();
     queueCodeEntry();
@@ -120,9 +120,11 @@ void SaleForm::takeItem(const Item& item)
         return;
     // The grid stops at the product's first line: that is where an earlier one of the same is found.
     Table& lines = m_page->grid().lines();
-    lines.go(*line);
-    const Values added{lines.get("numcot1"), lines.get("claveprod")};
-    lines.locate([&added](const Row& row) { return Values{row["numcot1"], row["claveprod"]} == added; });
+    const std::optional<Row> added = lines.reader().at(*line);
+    const Filter same{"numcot1 = ? AND claveprod = ?", {(*added)["numcot1"], (*added)["claveprod"]}};
+    const std::optional<Row> first =
+        lines.reader().filteredBy(lines.reader().filter() && same).next(Direction::Forward);
+    lines.go(first ? first->recno : *line);
     Refresh();
 }
 
