@@ -70,8 +70,21 @@ TEST_F(Selling, scan)
     addHistory(station.fendro(), 200'000);
     const std::vector<double> largeShop = sellTickets(5, 100'000);
 
+    // The same ticket's first lines against its last: what an item costs must not grow with the sale.
+    std::vector<double> firstLines;
+    std::vector<double> lastLines;
+    for (size_t scan = 0; scan < largeShop.size(); ++scan) {
+        const size_t line = scan % linesOfATicket;
+        if (line < 50)
+            firstLines.push_back(largeShop[scan]);
+        else if (line >= linesOfATicket - 50)
+            lastLines.push_back(largeShop[scan]);
+    }
+
     reportFigure("scan_p99_ms", percentile(largeShop, 99), 16);
+    reportFigure("scan_median_ms", median(largeShop), 16);
     reportFigure("scan_growth", median(largeShop) / smallShop, 1.3);
+    reportFigure("scan_line_growth", median(lastLines) / median(firstLines), 1.1);
 }
 
 TEST_F(Selling, search)
