@@ -125,6 +125,7 @@ void SaleForm::takeItem(const Item& item)
     const std::optional<Row> first =
         lines.reader().filteredBy(lines.reader().filter() && same).next(Direction::Forward);
     lines.go(first ? first->recno : *line);
+    m_page->takeStoredTotals(); // the line went to the disk with them
     Refresh();
 }
 

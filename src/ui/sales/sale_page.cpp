@@ -75,7 +75,10 @@ void SalePage::Refresh()
 {
     Container& fendro = m_context.station.fendro();
     Table& sale = m_context.station.areas.use("cot1");
-    if (!sale.eof())
+    const std::optional<std::pair<qint64, ChangeMark>> taken = std::exchange(m_totalsTaken, std::nullopt);
+    const bool areCurrent =
+        taken && taken->first == sale.get("numcot1").integer() && taken->second == fendro.changeMark();
+    if (!sale.eof() && !areCurrent)
         updateTotals(fendro, m_context.station.settings, sale.get("numcot1").integer());
 
     const std::optional<Row> branch = branchWithId(fendro, sale.get("nsucursal").integer());
@@ -84,6 +87,13 @@ void SalePage::Refresh()
     refreshCustomerKey();
     applyLock();
     refreshControls(*this);
+}
+
+void SalePage::takeStoredTotals()
+{
+    Table& sale = m_context.station.areas.use("cot1");
+    if (!sale.eof())
+        m_totalsTaken = {sale.get("numcot1").integer(), m_context.station.fendro().changeMark()};
 }
 
 void SalePage::refreshCustomerKey()

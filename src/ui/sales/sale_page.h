@@ -49,6 +49,9 @@ public:
 
     /// Brings the sale's totals up to date first.
     void Refresh() override;
+    /// The totals that are stored now are those of the lines, as a line's store has just made them: until
+    /// something else changes the container, they are not summed again.
+    void takeStoredTotals();
     void refreshCustomerKey();
     void clearCustomerKey();
     /// Disables what the user may not do to the current sale.
@@ -81,6 +84,7 @@ private:
     QString m_number;
     QString m_branch;
     QString m_customerKey; ///< Not the field: a key that is typed but not taken must not stay in the sale.
+    std::optional<std::pair<qint64, ChangeMark>> m_totalsTaken; ///< The sale, and the container's mark then.
 
     LinesGrid* const m_grid;
     QGridLayout* m_bandLayout = nullptr;
