@@ -67,6 +67,7 @@ Container::Container(const QString& path, int openFlags, const ContainerOptions&
         throw sqlError(SQLITE_READONLY, {}, path, {});
     registerDecimalSql(handle());
     registerPatternSql(handle());
+    sqlite3_update_hook(handle(), &Container::noteRowWritten, this);
     runScript("PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY");
 }
 
@@ -214,6 +215,49 @@ ChangeMark Container::changeMark()
     return {.own = revision(),
             .others = versions.front().values.at(0).integer(),
             .schema = versions.front().values.at(1).integer()};
+}
+
+namespace {
+
+/// A grid needs to know of a few rows written since it read its page; more than this and it reads it again.
+constexpr size_t rowsKeptInJournal = 256;
+
+} // namespace
+
+void Container::noteRowWritten(void* self, int, const char*, const char* table, qint64 recno)
+{
+    auto& container = *static_cast<Container*>(self);
+    if (container.m_journal.size() == rowsKeptInJournal) {
+        container.m_journalStart += static_cast<qint64>(rowsKeptInJournal);
+        container.m_journal.clear();
+    }
+    container.m_journal.push_back({QByteArray(table).toLower(), recno});
+}
+
+RowsMark Container::rowsMark()
+{
+    return {changeMark(), m_journalStart + static_cast<qint64>(m_journal.size())};
+}
+
+std::optional<std::vector<qint64>> Container::changedRows(const QString& table, const RowsMark& mark)
+{
+    const ChangeMark now = changeMark();
+    if (now.others != mark.container.others || now.schema != mark.container.schema
+        || mark.journal < m_journalStart)
+        return std::nullopt;
+    // Every row that a statement writes is counted, and noted: a difference is a write taken back, a table
+    // emptied without going through its rows, or a trigger's write.
+    const qint64 noted = m_journalStart + static_cast<qint64>(m_journal.size()) - mark.journal;
+    if (now.own - mark.container.own != noted)
+        return std::nullopt;
+    const QByteArray name = table.toUtf8().toLower();
+    std::vector<qint64> written;
+    for (auto entry = m_journal.begin() + (mark.journal - m_journalStart); entry != m_journal.end();
+         ++entry) {
+        if (entry->table == name && std::ranges::find(written, entry->recno) == written.end())
+            written.push_back(entry->recno);
+    }
+    return written;
 }
 
 sqlite3* Container::handle() const

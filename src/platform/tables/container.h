@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <optional>
 #include <unordered_map>
 
 struct sqlite3;
@@ -29,6 +30,12 @@ struct ChangeMark {
     qint64 schema = 0;
 
     bool operator==(const ChangeMark&) const = default;
+};
+
+/// Where changedRows() counts the rows that this connection writes from.
+struct RowsMark {
+    ChangeMark container;
+    qint64 journal = 0;
 };
 
 /// New values of fields, by name.
@@ -76,6 +83,11 @@ public:
     qint64 revision() const;
     /// Changes with every write, also another station's, and with every change of the schema.
     ChangeMark changeMark();
+    RowsMark rowsMark();
+    /// The record numbers of \a table that this connection has written since \a mark. Nothing when that is
+    /// not known: another station wrote, the schema changed, a write was taken back, a table was emptied at
+    /// once, or more was written than is kept.
+    std::optional<std::vector<qint64>> changedRows(const QString& table, const RowsMark& mark);
 
     /// For what has no other way, such as adding an SQL function.
     sqlite3* handle() const;
@@ -87,10 +99,20 @@ private:
     int checkedVersion(const Schema& schema);
     void upgrade(const Schema& schema);
 
+    struct RowWritten {
+        QByteArray table;
+        qint64 recno;
+    };
+
+    static void noteRowWritten(void* self, int operation, const char* database, const char* table,
+                               qint64 recno);
+
     QString m_path;
     std::unique_ptr<SQLite::Database> m_database;
     std::unordered_map<QString, Statement> m_statements;
     qint64 m_rollbacks = 0;
+    std::vector<RowWritten> m_journal;
+    qint64 m_journalStart = 0; ///< The number of the first write that the journal still holds.
 };
 
 } // namespace dolvex

@@ -62,6 +62,51 @@ TEST_F(Containers, ATransactionThatIsLeftTakesItsChangesBack)
     EXPECT_EQ(otherStation.scalar("SELECT group_concat(name) FROM items"), "kept");
 }
 
+/// A grid reads again only the rows that the station itself wrote, so any write that it cannot name must make
+/// it read the whole page.
+TEST_F(Containers, TheRowsWrittenSinceAMarkAreNamedOrSaidToBeUnknown)
+{
+    const qint64 first = container.insert("items", {{"name", "a"}});
+    const qint64 second = container.insert("items", {{"name", "b"}});
+    RowsMark mark = container.rowsMark();
+    EXPECT_EQ(container.changedRows("items", mark), std::vector<qint64>());
+
+    container.execute("UPDATE items SET name = 'B' WHERE recno = ?", {second});
+    const qint64 third = container.insert("items", {{"name", "c"}});
+    container.execute("UPDATE items SET name = 'C' WHERE recno = ?", {third});
+    EXPECT_EQ(container.changedRows("ITEMS", mark), std::vector<qint64>({second, third}));
+    EXPECT_EQ(container.changedRows("other", mark), std::vector<qint64>());
+
+    const std::vector<std::pair<const char*, std::function<void()>>> unknown{
+        {"another station's write",
+         [&] { otherStation.execute("UPDATE items SET name = 'x' WHERE recno = ?", {first}); }},
+        {"a write taken back",
+         [&] {
+             const Transaction dropped(container);
+             container.insert("items", {});
+         }},
+        {"more than is kept",
+         [&] {
+             for (int row = 0; row < 300; ++row)
+                 container.insert("items", {});
+         }},
+    };
+    for (const auto& [what, write] : unknown) {
+        mark = container.rowsMark();
+        write();
+        EXPECT_EQ(container.changedRows("items", mark), std::nullopt) << what;
+    }
+
+    // SQLite may empty a table without going through its rows, and then nothing is named at all.
+    container.execute("DELETE FROM items");
+    const qint64 last = container.insert("items", {});
+    container.insert("items", {});
+    mark = container.rowsMark();
+    container.execute("DELETE FROM items");
+    const std::optional<std::vector<qint64>> emptied = container.changedRows("items", mark);
+    EXPECT_TRUE(!emptied || *emptied == std::vector<qint64>({last, last + 1}));
+}
+
 TEST_F(Containers, AFullDiskIsNamedAndLosesNothingThatWasStored)
 {
     container.insert("items", {{"name", "stored"}});

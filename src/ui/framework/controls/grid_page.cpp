@@ -38,8 +38,63 @@ Rows GridPage::pageFrom(Table& table, int capacity, const Row* row, int rowsAbov
     return page;
 }
 
+std::optional<std::pair<Rows, GridPage::Counted>> GridPage::grown(Table& table, int capacity) const
+{
+    const RowReader& reader = table.reader();
+    if (!m_readAt || m_rows.empty() || table.eof() || table.isAppended() || m_readBuffered
+        || capacity != m_readCapacity || m_rows.front().layout != table.definition().layout
+        || reader.order().name != m_readOrder || reader.filter().condition != m_readFilter.condition
+        || reader.filter().parameters != m_readFilter.parameters)
+        return std::nullopt;
+    const std::optional<std::vector<qint64>> written =
+        reader.container().changedRows(table.definition().name, *m_readAt);
+    if (!written || std::ranges::any_of(*written, [this](qint64 recno) { return placeOf(recno) >= 0; }))
+        return std::nullopt;
+
+    if (written->empty()) {
+        if (placeOf(table.recno()) < 0)
+            return std::nullopt;
+        return std::pair{m_rows, Counted{m_above, m_below}};
+    }
+    Rows rows = m_rows;
+    Rows after = reader.read(Direction::Forward, &m_rows.back(), capacity);
+    const bool toTheEnd = std::ssize(after) < capacity;
+    // A row written elsewhere than after the page may lie between its rows, or may be one of those above.
+    if (std::ranges::any_of(
+            *written, [&after](qint64 recno) { return std::ranges::count(after, recno, &Row::recno) == 0; }))
+        return std::nullopt;
+    std::ranges::move(after, std::back_inserter(rows));
+
+    // As follow() reads it: from the page's first row while it holds the current one, or else with the
+    // current row where the last one stood.
+    const auto current = static_cast<int>(std::ranges::find(rows, table.recno(), &Row::recno) - rows.begin());
+    if (current == std::ssize(rows))
+        return std::nullopt;
+    int first = 0;
+    if (current >= std::ssize(m_rows)) {
+        const int following = std::min<int>(capacity, static_cast<int>(rows.size()) - current);
+        if (following < capacity && !toTheEnd)
+            return std::nullopt;
+        const int wanted = std::max(std::min(m_lastPlace, capacity - 1), capacity - following);
+        if (wanted > current && m_above > 0)
+            return std::nullopt;
+        first = current - std::min(wanted, current);
+    } else if (std::ssize(rows) < capacity && m_above > 0) {
+        return std::nullopt;
+    }
+    const int last = std::min<int>(first + capacity, static_cast<int>(rows.size()));
+    if (!toTheEnd && last == std::ssize(rows))
+        return std::nullopt; // what comes after is not counted
+    const Counted counted{std::min(m_above + first, countedRows), static_cast<int>(rows.size()) - last};
+    Rows page(std::make_move_iterator(rows.begin() + first), std::make_move_iterator(rows.begin() + last));
+    return std::pair{std::move(page), counted};
+}
+
 void GridPage::follow(Table& table, int capacity)
 {
+    if (std::optional<std::pair<Rows, Counted>> page = grown(table, capacity))
+        return present(table, capacity, std::move(page->first), false, page->second);
+
     const auto holdsCurrent = [&](const Rows& rows) {
         return std::ranges::count(rows, table.recno(), &Row::recno) > 0;
     };
@@ -76,19 +131,32 @@ void GridPage::scroll(Table& table, int capacity, int rows)
     present(table, capacity, pageFrom(table, capacity, top ? &*top : nullptr, 0));
 }
 
-void GridPage::present(Table& table, int capacity, Rows rows, bool isFirstPage)
+void GridPage::present(Table& table, int capacity, Rows rows, bool isFirstPage,
+                       std::optional<Counted> counted)
 {
     const RowReader& reader = table.reader();
     const bool isFull = std::ssize(rows) == capacity;
     const auto isOnlyBuffered = [&](const Row& row) {
         return table.isAppended() && row.recno == table.recno();
     };
-    m_above = isFull && !isFirstPage ? reader.count(
-                  Direction::Backward, isOnlyBuffered(rows.front()) ? nullptr : &rows.front(), countedRows)
-                                     : 0;
-    m_below = isFull && !isOnlyBuffered(rows.back())
-                  ? reader.count(Direction::Forward, &rows.back(), countedRows)
-                  : 0;
+    if (!isFull) {
+        m_above = m_below = 0;
+    } else if (counted) {
+        m_above = counted->above;
+        m_below = counted->below;
+    } else {
+        m_above = !isFirstPage
+                      ? reader.count(Direction::Backward,
+                                     isOnlyBuffered(rows.front()) ? nullptr : &rows.front(), countedRows)
+                      : 0;
+        m_below =
+            !isOnlyBuffered(rows.back()) ? reader.count(Direction::Forward, &rows.back(), countedRows) : 0;
+    }
+    m_readAt = reader.container().rowsMark();
+    m_readFilter = {reader.filter().condition, reader.filter().parameters};
+    m_readOrder = reader.order().name;
+    m_readCapacity = capacity;
+    m_readBuffered = table.hasChanges();
 
     const qint64 current = table.eof() ? 0 : table.recno();
     std::vector<Cell> cells;
@@ -173,6 +241,7 @@ void GridPage::change(Rows rows, std::vector<Cell> cells, int shift)
 
 void GridPage::clear()
 {
+    m_readAt.reset();
     beginResetModel();
     m_rows.clear();
     m_cells.clear();

@@ -84,8 +84,17 @@ private:
         bool operator==(const Cell&) const = default;
     };
 
+    struct Counted {
+        int above;
+        int below;
+    };
+
     Rows pageFrom(Table& table, int capacity, const Row* row, int rowsAbove) const;
-    void present(Table& table, int capacity, Rows rows, bool isFirstPage = false);
+    /// The page that follow() would read, made of the rows on the page and those after it, when this
+    /// connection has written none of the rows on it since it was read. Nothing when that cannot be told.
+    std::optional<std::pair<Rows, Counted>> grown(Table& table, int capacity) const;
+    void present(Table& table, int capacity, Rows rows, bool isFirstPage = false,
+                 std::optional<Counted> counted = std::nullopt);
     /// How many places the rows of \a rows that are on the page now would move up; nothing when the two do
     /// not overlap in the same order.
     std::optional<int> shiftTo(const Rows& rows) const;
@@ -98,6 +107,15 @@ private:
     int m_lastPlace = 0; ///< Where on the page the current row was last seen.
     int m_above = 0;
     int m_below = 0;
+
+    /// @name How the page was last read
+    /// @{
+    std::optional<RowsMark> m_readAt;
+    Filter m_readFilter;
+    QString m_readOrder;
+    int m_readCapacity = 0;
+    bool m_readBuffered = false; ///< Its current row held changes that were not stored.
+    /// @}
 };
 
 } // namespace dolvex
