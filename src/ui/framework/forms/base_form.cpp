@@ -66,22 +66,31 @@ void BaseForm::savewindowpos(const QString& entry)
         return;
     const QString key = entry.isEmpty() ? windowTitle() : entry;
     const QString position = QString("%1,%2").arg(std::max(y(), 0)).arg(std::max(x(), 0));
+    const QString path = positionsFile();
+    if (knownPosition(path, key) == position)
+        return;
     try {
         // The code dialog closes once for every scan, and must not wait for the disk each time.
-        IniFile file(positionsFile());
-        if (file.value(positionsSection, key) == position)
-            return;
-        file.setValue(positionsSection, key, position);
-        file.save();
+        IniFile file(path);
+        if (file.value(positionsSection, key) != position) {
+            file.setValue(positionsSection, key, position);
+            file.save();
+        }
+        knowPosition(path, key, position);
     } catch (const RuntimeError&) { // a position is not worth a message
     }
 }
 
 void BaseForm::restorewindowpos(const QString& entry)
 {
-    QString position;
+    const QString path = positionsFile();
+    const QString key = entry.isEmpty() ? windowTitle() : entry;
+    QString position = knownPosition(path, key).value_or(QString());
     try {
-        position = IniFile(positionsFile()).value(positionsSection, entry.isEmpty() ? windowTitle() : entry);
+        if (!knownPosition(path, key)) {
+            position = IniFile(path).value(positionsSection, key);
+            knowPosition(path, key, position);
+        }
     } catch (const RuntimeError&) {
     }
     position.truncate(longestPosition);
@@ -89,6 +98,39 @@ void BaseForm::restorewindowpos(const QString& entry)
         return;
     const qsizetype comma = position.indexOf(',');
     placeAt({coordinate(position.mid(comma + 1)), comma < 0 ? 0 : coordinate(position)});
+}
+
+namespace {
+
+/// When and how large, to the nanosecond: the positions file is replaced whole whenever it is written.
+std::optional<std::pair<std::filesystem::file_time_type, std::uintmax_t>> stampOf(const QString& path)
+{
+    std::error_code failed;
+    const std::filesystem::path file = path.toStdString();
+    const auto written = std::filesystem::last_write_time(file, failed);
+    const std::uintmax_t size = failed ? 0 : std::filesystem::file_size(file, failed);
+    if (failed)
+        return std::nullopt;
+    return std::pair{written, size};
+}
+
+} // namespace
+
+std::optional<QString> BaseForm::knownPosition(const QString& path, const QString& key) const
+{
+    const auto stamp = stampOf(path);
+    if (!m_knownPosition || m_knownPosition->path != path || m_knownPosition->key != key || !stamp
+        || *stamp != std::pair{m_knownPosition->written, m_knownPosition->size})
+        return std::nullopt;
+    return m_knownPosition->position;
+}
+
+void BaseForm::knowPosition(const QString& path, const QString& key, const QString& position)
+{
+    const auto stamp = stampOf(path);
+    if (!stamp)
+        return m_knownPosition.reset();
+    m_knownPosition = KnownPosition{path, key, position, stamp->first, stamp->second};
 }
 
 void BaseForm::setallprop(QWidget* container)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "ui/desktop/form.h"
 #include "ui/framework/context.h"
 #include "ui/framework/controls/control_source.h"
@@ -70,10 +72,23 @@ protected:
     void Destroy() override;
 
 private:
+    /// A position as the positions file held it, and how that file was then. A form that closes and opens
+    /// again at every scan does not read the file each time: only once it has changed.
+    struct KnownPosition {
+        QString path;
+        QString key;
+        QString position;
+        std::filesystem::file_time_type written;
+        std::uintmax_t size = 0;
+    };
+
     QString positionsFile() const;
+    std::optional<QString> knownPosition(const QString& path, const QString& key) const;
+    void knowPosition(const QString& path, const QString& key, const QString& position);
 
     Context& m_context;
     QStringList m_tables;
+    std::optional<KnownPosition> m_knownPosition;
 };
 
 /// The base of every dialog that does not maintain a table row by row.
