@@ -126,9 +126,9 @@ InputRouter::InputRouter(Desktop& desktop)
     connect(&desktop.keyboard(), &Keyboard::keysQueued, this, &InputRouter::wake);
 }
 
-void InputRouter::defer(QWidget& owner, Guard::Step action)
+void InputRouter::defer(QWidget& owner, Guard::Step action, bool isCommand)
 {
-    m_deferred.push_back({&owner, std::move(action)});
+    m_deferred.push_back({&owner, std::move(action), isCommand ? std::optional(m_refusals) : std::nullopt});
     wake();
 }
 
@@ -198,7 +198,10 @@ void InputRouter::runDeferred()
 {
     const Deferred deferred = takeFirst(m_deferred);
     wake();
-    if (!deferred.owner)
+    // A command waits behind the rules of the control that it leaves, and goes on only if none has refused
+    // since.
+    const bool refused = deferred.refusalsBefore && *deferred.refusalsBefore != m_refusals;
+    if (!deferred.owner || refused)
         return;
     const Form* form = Form::of(deferred.owner);
     if (!form || form->isOpen())
@@ -326,15 +329,23 @@ bool InputRouter::filterMouse(QEvent& event)
         return true;
     }
     if (event.type() == QEvent::MouseButtonRelease) {
-        // The press took the focus from a control, whose rule comes before the button's click.
+        // The press took the focus from a control, whose rules come before the button's click, and which may
+        // refuse to be left. The button then is no longer down, and the release clicks nothing.
+        const Press press = std::exchange(m_press, {});
         while (isSettled() && !m_desktop.isPrompting() && !m_deferred.empty())
             runDeferred();
+        if (auto* button = qobject_cast<QAbstractButton*>(press.pressed.data());
+            button && press.refusalsBefore != m_refusals)
+            button->setDown(false);
         return m_peeking;
     }
     const QPoint position = static_cast<const QSinglePointEvent&>(event).position().toPoint();
-    if (!isSettled() || m_desktop.isBlocked(m_desktop.window().childAt(position)))
+    QWidget* pressed = m_desktop.window().childAt(position);
+    if (!isSettled() || m_desktop.isBlocked(pressed))
         return true;
     m_desktop.clearNotice();
+    if (event.type() != QEvent::Wheel)
+        m_press = {pressed, m_refusals};
     return false;
 }
 

@@ -154,9 +154,7 @@ void SaleForm::resizeEvent(QResizeEvent* event)
 
 void SaleForm::settleEdits()
 {
-    // A function key takes the payment without its box being left.
-    if (sale().get("pago") != sale().storedValue("pago"))
-        takePayment(context(), sale());
+    takeTypedPayment();
     // The header goes first: the line's edit may change the total, and then its change, over one typed by
     // hand.
     if (m_page->grid().hasEdit())
@@ -185,9 +183,17 @@ void SaleForm::Refresh()
     }
 }
 
+bool SaleForm::takeTypedPayment()
+{
+    if (sale().get("pago") == sale().storedValue("pago") || takePayment(context(), sale()))
+        return true;
+    m_page->refusePayment();
+    return false;
+}
+
 bool SaleForm::showSale()
 {
-    if (!save())
+    if (!takeTypedPayment() || !save())
         return false;
     pages().setCurrentIndex(0);
     return !sale().eof();

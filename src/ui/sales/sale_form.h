@@ -58,7 +58,11 @@ private:
     bool startSale();
     void keepHeaderEdits();
     void settleEdits();
-    /// Puts the first page in front, with every edit stored. False when there is no sale to act on.
+    /// The cash typed into the page's box, which a function key hands over without the box being left. False
+    /// when it is refused, and the cashier is kept in the box.
+    bool takeTypedPayment();
+    /// Puts the first page in front, with every edit stored. False when there is no sale to act on, or the
+    /// cash typed was refused.
     bool showSale();
 
     /// @name What the cashier asks for

@@ -123,4 +123,9 @@ void SalePage::focusPayment()
     m_payment->setFocus();
 }
 
+void SalePage::refusePayment()
+{
+    m_payment->refuse();
+}
+
 } // namespace dolvex

@@ -271,24 +271,40 @@ TEST_F(SaleScreen, OnceCashIsReceivedTheChangeFollowsEveryNewTotal)
     EXPECT_EQ(boxOf("cambio")->text(), "$80.24") << "in the cash dialog";
 }
 
-TEST_F(SaleScreen, NoCashBoxTakesANegativeAmount)
+TEST_F(SaleScreen, NoCashBoxTakesANegativeAmountNorGoesOnToWhatLeftIt)
 {
+    station.settings.cfg_imprime = true; // for the close to have its key
+    station.printer.name = "./PDF";
     sell({"1"});
     press(cash);
     user.type("100");
     user.press(Qt::ALT | Qt::Key_C);
-    const QString payment = "SELECT pago, cambio FROM cot1";
-    ASSERT_EQ(stored(payment), "100 76.8");
+    const QString payment = "SELECT pago, cambio, lcerrada FROM cot1";
+    ASSERT_EQ(stored(payment), "100 76.8 0");
 
+    const auto button = [this](const QString& member) {
+        return desktop.activeForm()->findChild<QWidget*>(member);
+    };
     struct Case {
         const char* what;
         bool inTheDialog;
-        bool leavesTheBox; ///< Or presses a key that goes on without that.
+        std::function<void()> leave;
     };
-    for (const Case& given : {Case{"the dialog's box, left", true, true},
-                              {"the dialog's Cerrar", true, false},
-                              {"the page's box, left", false, true},
-                              {"the page's box, and F9", false, false}}) {
+    const Case cases[] = {
+        {"the dialog's box, and Tab", true, [&] { user.type("\t"); }},
+        {"the dialog's Cerrar, by its key", true, [&] { user.press(Qt::ALT | Qt::Key_C); }},
+        {"the dialog's Cerrar, by a click", true,
+         [&] {
+             for (auto* close : desktop.activeForm()->findChildren<QPushButton*>())
+                 user.click(close);
+         }},
+        {"the page's box, and Tab", false, [&] { user.type("\t"); }},
+        {"the page's box, and the close by its key", false, [&] { user.press(Qt::ALT | Qt::Key_I); }},
+        {"the page's box, and a click on Imprimir", false, [&] { user.click(button("Kzcmdbutton14")); }},
+        {"the page's box, and the key of a button that it shows", false, [&] { press("Kzcmdbutton2"); }},
+        {"the page's box, and the key of one that it does not", false, [&] { press(cash); }},
+    };
+    for (const Case& given : cases) {
         SCOPED_TRACE(given.what);
         if (given.inTheDialog) {
             press(cash);
@@ -297,21 +313,25 @@ TEST_F(SaleScreen, NoCashBoxTakesANegativeAmount)
             user.click(boxOf("pago"));
         }
         user.type("-5");
-        if (given.leavesTheBox)
-            user.type("\t");
-        else
-            given.inTheDialog ? user.press(Qt::ALT | Qt::Key_C) : press(cash);
+        given.leave();
         ASSERT_TRUE(user.answers("Ningún importe puede ser negativo."));
-        EXPECT_EQ(boxOf("pago")->text().remove('$'), "100.00") << "the box shows it again";
-        if (given.leavesTheBox) {
-            EXPECT_EQ(QApplication::focusWidget(), boxOf("pago")) << "for the cash to be typed again";
-        }
-        if (activeCaption() == "Cambio")
+        ASSERT_EQ(activeCaption(), given.inTheDialog ? "Cambio" : "Punto de Venta") << "nothing went on";
+        EXPECT_EQ(QApplication::focusWidget(), boxOf("pago")) << "for the cash to be typed again";
+        EXPECT_EQ(boxOf("pago")->selectedText(), "100.00") << "over the cash that it kept";
+        EXPECT_EQ(stored(payment), "100 76.8 0");
+        if (given.inTheDialog)
             user.press(Qt::ALT | Qt::Key_C);
-        EXPECT_EQ(activeCaption(), "Punto de Venta");
-        EXPECT_EQ(stored(payment), "100 76.8");
         EXPECT_EQ(withTip("Cambio a regresar")->text().remove('$'), "76.80");
     }
+    user.type("45\t");
+    EXPECT_EQ(stored(payment), "45 21.8 0");
+    press(cash);
+    user.type("-5");
+    user.press(Qt::ALT | Qt::Key_C);
+    ASSERT_TRUE(user.answers("Ningún importe puede ser negativo."));
+    user.type("30\t");
+    user.press(Qt::ALT | Qt::Key_C);
+    EXPECT_EQ(stored(payment), "30 6.8 0");
 }
 
 TEST_F(SaleScreen, AnEmptySeriesOrBatchColumnGivesItsRoomToTheDescriptionAndATypedOneShowsWhole)

@@ -135,6 +135,13 @@ bool TextBox::mayLeave()
     return false;
 }
 
+void TextBox::takeFocusBack()
+{
+    BoundControl::takeFocusBack();
+    if (hasFocus())
+        selectAll();
+}
+
 bool TextBox::event(QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {

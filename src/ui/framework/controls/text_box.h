@@ -51,6 +51,8 @@ protected:
     void display(const Value& value) override;
     std::optional<Value> entered() const override;
     bool isEdited() const override { return text() != m_displayed || (m_kind.typedIsValue && isModified()); }
+    /// With the value selected, for it to be typed again.
+    void takeFocusBack() override;
 
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
