@@ -93,6 +93,8 @@ constexpr QPoint closeButton(1190, 725);
 /// Where the sale form draws its "P A G O" box, and a point of its lines.
 constexpr QPoint paymentBox(1190, 619);
 constexpr QPoint linesGrid(400, 400);
+/// Where another program's window opens, over the lines.
+constexpr QPoint otherWindow(300, 450);
 /// Where the login's "Usuario" box is drawn.
 constexpr QPoint loginUserBox(680, 462);
 /// Where the settings draw their read-only "Host" box.
@@ -353,6 +355,35 @@ TEST_F(Kiosk, ARefusedCashKeepsTheCashierInItsBoxWhateverLeftIt)
     EXPECT_TRUE(reads(tickets[0].join('\n'), {"TOTAL $23.20", "Recibido 40.00", "Cambio 16.80"}));
     program.typeOnTheKeys("7501000000029\n\n");
     EXPECT_TRUE(comesTo("datcot1", 2)) << "the next sale";
+}
+
+/// Text dragged from another program onto the "P A G O" box is cash typed there: it is checked as the box is
+/// left, and the close takes it as the box shows it, or not at all.
+TEST_F(Kiosk, TextDroppedOnTheCashBoxIsTypedCash)
+{
+    installOnline();
+    ASSERT_NO_FATAL_FAILURE(
+        openShop(crm::shopLogins[2].password, "Tab Tab Tab space Return")); // with tickets
+    program.typeOnTheKeys("7501000000012\n\n\x1b");
+    program.press("F9");
+    program.typeOnTheKeys("50\t");
+    program.press("alt+c");
+    ASSERT_TRUE(comesTo("cot1 WHERE pago = 50", 1));
+
+    // Each drop comes while the lines have the keyboard, and leaves it with the other program.
+    ASSERT_TRUE(program.dropText("99 ab", otherWindow, paymentBox));
+    program.click(paymentBox);
+    program.press("alt+i"); // "El número no es válido."
+    program.typeOnTheKeys("45\t");
+    ASSERT_TRUE(comesTo("cot1 WHERE pago = 45 AND cambio = 21.8", 1));
+
+    program.click(linesGrid);
+    ASSERT_TRUE(program.dropText("-5", otherWindow, paymentBox));
+    program.click(paymentBox);
+    program.press("alt+i Return"); // the close, and the message
+    program.typeOnTheKeys("30\t");
+    ASSERT_TRUE(comesTo("cot1 WHERE pago = 30 AND cambio = 6.8", 1));
+    EXPECT_EQ(local("SELECT count(*) FROM cot1 WHERE lcerrada"), 0);
 }
 
 } // namespace

@@ -41,6 +41,12 @@ public:
     void click(QWidget* widget, std::optional<QPoint> point = {}, Qt::MouseButton button = Qt::LeftButton);
     void doubleClick(QWidget* widget, std::optional<QPoint> point = {});
     void drag(QWidget* widget, QPoint from, QPoint to);
+    /// Text dragged from another program and dropped in the middle of \a widget, as the window system hands
+    /// it over.
+    void drop(QWidget* widget, const QString& text);
+    /// Another program takes the keyboard, as when its window is clicked: the program's window is active no
+    /// more.
+    void turnToAnotherProgram();
     /// Sends all that \a inputs types and clicks before the program deals with any of it, as a hand that is
     /// quicker than the program.
     void inOneBurst(const std::function<void()>& inputs);

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -251,6 +252,10 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::Wheel:
         return filterMouse(*event);
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return filterDrop(static_cast<QDropEvent&>(*event));
     case QEvent::ContextMenu:
     case QEvent::Close:
         if (isSettled() && !m_desktop.isPrompting())
@@ -346,6 +351,19 @@ bool InputRouter::filterMouse(QEvent& event)
     m_desktop.clearNotice();
     if (event.type() != QEvent::Wheel)
         m_press = {pressed, m_refusals};
+    return false;
+}
+
+/// A drop types into the control under it, which it enters as a click would: not while that is blocked or a
+/// turn is being taken, and only once the window has the keyboard.
+bool InputRouter::filterDrop(QDropEvent& event)
+{
+    if (!isSettled() || m_desktop.isBlocked(m_desktop.window().childAt(event.position().toPoint()))) {
+        event.ignore();
+        return true;
+    }
+    if (event.type() == QEvent::Drop)
+        takeKeyboard();
     return false;
 }
 

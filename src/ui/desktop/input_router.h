@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QDropEvent;
 class QInputMethodEvent;
 
 namespace dolvex {
@@ -66,6 +67,7 @@ private:
     bool filterKey(QEvent& event);
     bool filterComposed(QObject& receiver, QInputMethodEvent& input);
     bool filterMouse(QEvent& event);
+    bool filterDrop(QDropEvent& event);
     void deliver(const KeyStroke& stroke);
     void replay(const QEvent& click);
     void compose(QWidget& target, const QString& text);

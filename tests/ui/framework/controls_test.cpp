@@ -171,6 +171,44 @@ TEST_F(Controls, ARefusalAsTheBoxIsLeftStopsTheKeyOrTheClickThatLeftIt)
     }
 }
 
+/// Text dropped on a box is typed into it: the box is entered as by a click, the text goes where keys would
+/// put it, and it is checked as the box is left. Where the box cannot be entered, nothing is taken.
+TEST_F(Controls, ADropIsTypedIntoTheBoxThatItEnters)
+{
+    auto& box = place(new TextBox(context, field("total"), {.mask = u"$$$$.$$", .strict = true}));
+    user.click(next);
+    user.turnToAnotherProgram(); // from which the text comes
+    user.drop(&box, "99 ab");
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_EQ(box.text(), "99 ab") << "over the value, as after a click";
+    user.click(next);
+    EXPECT_EQ(notice(), "El número no es válido.");
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_EQ(box.selectedText(), "10.00");
+
+    user.drop(&box, "45");
+    EXPECT_EQ(box.text(), "45") << "over the selection";
+    user.type("\t");
+    EXPECT_EQ(sales().get("total"), 45);
+    EXPECT_EQ(box.text(), "$45.00");
+
+    user.run([this] { desktop.tell("Aviso", ""); });
+    user.drop(&box, "12");
+    ASSERT_TRUE(user.answers("Aviso"));
+    EXPECT_EQ(box.text(), "$45.00") << "under a message";
+
+    auto& name = bound<kztextbox>("empresa");
+    user.click(next);
+    user.drop(&name, "x");
+    EXPECT_EQ(name.text(), "ANAX") << "where it is dropped, past the end";
+
+    auto& notes = place(new kzeditbox(context, field("notas")));
+    user.click(next);
+    user.drop(&notes, "SIN BOLSA");
+    user.click(next);
+    EXPECT_EQ(sales().get("notas"), "SIN BOLSA");
+}
+
 TEST_F(Controls, TheEditMenuAndTheEditToolbarWorkOnTheBox)
 {
     TextBox& box = bound<kztextbox>("empresa");

@@ -334,6 +334,42 @@ TEST_F(SaleScreen, NoCashBoxTakesANegativeAmountNorGoesOnToWhatLeftIt)
     EXPECT_EQ(stored(payment), "30 6.8 0");
 }
 
+/// Cash dropped on the page's box is cash typed there, and the close takes it as the box shows it, or not at
+/// all.
+TEST_F(SaleScreen, CashDroppedOnItsBoxIsTakenAsTypedCash)
+{
+    station.settings.cfg_imprime = true;
+    station.printer.name = "./PDF";
+    sell({"1"});
+    press(cash);
+    user.type("100");
+    user.press(Qt::ALT | Qt::Key_C);
+    const QString payment = "SELECT pago, cambio, lcerrada FROM cot1";
+
+    user.click(&view());
+    user.drop(boxOf("pago"), "99 ab");
+    user.press(Qt::ALT | Qt::Key_I);
+    ASSERT_EQ(activeCaption(), "Punto de Venta");
+    EXPECT_EQ(notice(), "El número no es válido.");
+    EXPECT_EQ(QApplication::focusWidget(), boxOf("pago"));
+    EXPECT_EQ(boxOf("pago")->text(), "99 ab");
+
+    user.click(&view());
+    EXPECT_EQ(boxOf("pago")->text().remove('$'), "100.00") << "back in the box, with the cash that it kept";
+    user.click(&view());
+    user.drop(boxOf("pago"), "-5");
+    user.press(Qt::ALT | Qt::Key_I);
+    ASSERT_TRUE(user.answers("Ningún importe puede ser negativo."));
+    ASSERT_EQ(activeCaption(), "Punto de Venta");
+    EXPECT_EQ(boxOf("pago")->selectedText(), "100.00");
+    EXPECT_EQ(stored(payment), "100 76.8 0");
+
+    user.click(&view());
+    user.drop(boxOf("pago"), "45");
+    user.press(Qt::ALT | Qt::Key_I);
+    EXPECT_EQ(stored(payment), "45 21.8 1|0 0 0") << "and the next sale";
+}
+
 TEST_F(SaleScreen, AnEmptySeriesOrBatchColumnGivesItsRoomToTheDescriptionAndATypedOneShowsWhole)
 {
     sell({"1", "2"});

@@ -100,6 +100,15 @@ void BoundControl::takeFocusBack()
         m_widget.setFocus(Qt::OtherFocusReason);
 }
 
+bool BoundControl::enterForDrop()
+{
+    if (isReadOnly(m_widget))
+        return false;
+    if (!m_widget.hasFocus())
+        m_widget.setFocus(Qt::OtherFocusReason);
+    return m_widget.hasFocus();
+}
+
 bool BoundControl::refuses(const QEvent& event) const
 {
     if (!m_locked)

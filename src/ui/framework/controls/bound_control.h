@@ -87,6 +87,9 @@ protected:
     /// For controls in which every change is a whole value: writes it at once.
     void valueChosen();
     void focusLost(Qt::FocusReason reason);
+    /// A drop is typing: the control takes the focus first, as a click gives it, so that its rules check the
+    /// text when it is left. False when it cannot be entered, and the drop is not taken.
+    bool enterForDrop();
     /// Whether a locked control is to turn \a event down.
     bool refuses(const QEvent& event) const;
 
@@ -111,6 +114,14 @@ protected:
     {
         Widget::focusOutEvent(event);
         focusLost(event->reason());
+    }
+
+    void dropEvent(QDropEvent* event) override
+    {
+        if (enterForDrop())
+            Widget::dropEvent(event);
+        else
+            event->ignore();
     }
 };
 
