@@ -165,7 +165,8 @@ void SaleForm::settleEdits()
 bool SaleForm::save()
 {
     station().areas.select("cot1");
-    if (!writebuffer())
+    // A cash that is refused keeps the cashier on the sale, as what cannot be handed over does.
+    if (!writebuffer() || !takeTypedPayment())
         return false;
     settleEdits();
     return kzformtab::save();
@@ -193,7 +194,7 @@ bool SaleForm::takeTypedPayment()
 
 bool SaleForm::showSale()
 {
-    if (!takeTypedPayment() || !save())
+    if (!save())
         return false;
     pages().setCurrentIndex(0);
     return !sale().eof();
@@ -232,6 +233,8 @@ bool SaleForm::startSale()
 void SaleForm::keepHeaderEdits()
 {
     const bool flushed = writebuffer();
+    if (flushed)
+        takeTypedPayment(); // a cash that is refused is the value lost
     if (flushed ? save() : !sale().hasChanges() || perform([this] { sale().commit(); }))
         return;
     sale().revert();

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace dolvex {
@@ -303,6 +304,9 @@ TEST_F(SaleScreen, NoCashBoxTakesANegativeAmountNorGoesOnToWhatLeftIt)
         {"the page's box, and a click on Imprimir", false, [&] { user.click(button("Kzcmdbutton14")); }},
         {"the page's box, and the key of a button that it shows", false, [&] { press("Kzcmdbutton2"); }},
         {"the page's box, and the key of one that it does not", false, [&] { press(cash); }},
+        {"the page's box, and the close of the form", false, [&] { user.press(Qt::CTRL | Qt::Key_K); }},
+        {"the page's box, and a click on the list", false,
+         [&] { user.click(pages().tabBar(), pages().tabBar()->tabRect(1).center()); }},
     };
     for (const Case& given : cases) {
         SCOPED_TRACE(given.what);
@@ -316,6 +320,7 @@ TEST_F(SaleScreen, NoCashBoxTakesANegativeAmountNorGoesOnToWhatLeftIt)
         given.leave();
         ASSERT_TRUE(user.answers("Ningún importe puede ser negativo."));
         ASSERT_EQ(activeCaption(), given.inTheDialog ? "Cambio" : "Punto de Venta") << "nothing went on";
+        EXPECT_EQ(pages().currentIndex(), 0);
         EXPECT_EQ(QApplication::focusWidget(), boxOf("pago")) << "for the cash to be typed again";
         EXPECT_EQ(boxOf("pago")->selectedText(), "100.00") << "over the cash that it kept";
         EXPECT_EQ(stored(payment), "100 76.8 0");
@@ -471,6 +476,15 @@ TEST_F(SaleScreen, ANewSaleKeepsTheChangesOfTheLastOneThoughABoxCannotBeLeft)
     user.press(Qt::CTRL | Qt::Key_N);
     user.type("\x1b");
     EXPECT_EQ(stored("SELECT notas FROM cot1"), "Sin bolsa|");
+
+    user.run([this] { station.areas.use("cot1").set("notas", "Con bolsa"); });
+    user.click(boxOf("pago"));
+    user.type("-5");
+    user.press(Qt::CTRL | Qt::Key_N);
+    ASSERT_TRUE(user.answers("Ningún importe puede ser negativo."));
+    user.type("\x1b");
+    EXPECT_EQ(stored("SELECT notas, pago FROM cot1"), "Sin bolsa 0|Con bolsa 0| 0")
+        << "a cash that is refused";
 }
 
 TEST_F(SaleScreen, TheListShowsStatesAndFindsAndOrdersSales)
