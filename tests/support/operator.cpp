@@ -182,6 +182,20 @@ void Operator::click(QWidget* widget, std::optional<QPoint> point, Qt::MouseButt
     settle();
 }
 
+void Operator::mouseDown(QWidget* widget)
+{
+    ASSERT_TRUE(widget && widget->isVisible());
+    m_mouseTime += longerThanADoubleClick;
+    postMouse(widget, widget->rect().center(), QEvent::MouseButtonPress, Qt::LeftButton);
+    settle();
+}
+
+void Operator::mouseUp(QWidget* widget)
+{
+    postMouse(widget, widget->rect().center(), QEvent::MouseButtonRelease, Qt::LeftButton);
+    settle();
+}
+
 void Operator::doubleClick(QWidget* widget, std::optional<QPoint> point)
 {
     click(widget, point);

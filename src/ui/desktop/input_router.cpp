@@ -335,12 +335,13 @@ bool InputRouter::filterMouse(QEvent& event)
     }
     if (event.type() == QEvent::MouseButtonRelease) {
         // The press took the focus from a control, whose rules come before the button's click, and which may
-        // refuse to be left. The button then is no longer down, and the release clicks nothing.
+        // refuse to be left. The button then is no longer down, and the release clicks nothing; nor where a
+        // rule has asked something before the release came, and its message or form blocks the button.
         const Press press = std::exchange(m_press, {});
         while (isSettled() && !m_desktop.isPrompting() && !m_deferred.empty())
             runDeferred();
         if (auto* button = qobject_cast<QAbstractButton*>(press.pressed.data());
-            button && press.refusalsBefore != m_refusals)
+            button && (press.refusalsBefore != m_refusals || m_desktop.isBlocked(button)))
             button->setDown(false);
         return m_peeking;
     }

@@ -148,7 +148,13 @@ TEST_F(Controls, ARefusalAsTheBoxIsLeftStopsTheKeyOrTheClickThatLeftIt)
                                    {"the form's", "-7", "Sin negativos.", false}}) {
         for (const Way& way : {Way{"a key bound to the button", [&] { user.press(Qt::Key_F6); }},
                                {"the button's own key", [&] { user.press(Qt::ALT | Qt::Key_S); }},
-                               {"a click on the button", [&] { user.click(next); }, true}}) {
+                               {"a click on the button", [&] { user.click(next); }, true},
+                               {"a click let go of after the rule has begun",
+                                [&] {
+                                    user.mouseDown(next);
+                                    user.mouseUp(next);
+                                },
+                                true}}) {
             SCOPED_TRACE(std::string(refusal.rule) + ", " + way.name);
             auto& box = place(new TextBox(context, field("total"), {.mask = u"$$$$.$$", .strict = true}));
             box.onLeave = refusesNegatives;
