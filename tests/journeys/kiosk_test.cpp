@@ -87,8 +87,14 @@ protected:
 
 /// Where the login's "Aceptar" is drawn on the test's screen, which the main window fills.
 constexpr QPoint loginAcceptButton(743, 529);
-/// Where the sale form's "Enviar" is drawn, which has no key while the station prints no tickets.
-constexpr QPoint sendButton(1190, 725);
+/// Where the sale form draws the button that closes the sale: "Enviar", which has no key while the station
+/// prints no tickets, or "Imprimir".
+constexpr QPoint closeButton(1190, 725);
+/// Where the sale form draws its "P A G O" box, and a point of its lines.
+constexpr QPoint paymentBox(1190, 619);
+constexpr QPoint linesGrid(400, 400);
+/// Where another program's window opens, over the lines.
+constexpr QPoint otherWindow(300, 450);
 /// Where the login's "Usuario" box is drawn.
 constexpr QPoint loginUserBox(680, 462);
 /// Where the settings draw their read-only "Host" box.
@@ -133,7 +139,7 @@ TEST_F(Kiosk, EverySaleTakesThePriceTypedIntoItsLineAfterTheCodeEntry)
         program.press("Right Right Right Right");
         program.typeOnTheKeys(QString("%1.00\n").arg(price));
         ASSERT_TRUE(comesTo(QString("datcot1 WHERE precpublico = %1").arg(price), 1)) << price;
-        program.click(sendButton);
+        program.click(closeButton);
     }
     EXPECT_EQ(local("SELECT group_concat(precpublico || lote) FROM datcot1"), "108,109,110");
 }
@@ -204,7 +210,7 @@ TEST_F(Kiosk, AnAltKeyThatNothingAnswersTypesNothingWhileAltGrStillTypes)
     ASSERT_TRUE(comesTo("cot1 WHERE notas <> '' AND NOT lcerrada", 1)) << "Alt+A stores the notes";
     EXPECT_EQ(local("SELECT notas FROM cot1"), note);
 
-    program.click(sendButton);
+    program.click(closeButton);
     program.typeOnTheKeys("7501000000029\n\n");
     ASSERT_TRUE(comesTo("datcot1", 2)) << "the next sale";
     const Rows uploaded = crm.run("SELECT notas FROM cot1");
@@ -299,6 +305,85 @@ TEST_F(Kiosk, TheChangeFollowsTheLinesAfterTheCashAndNoCashIsNegative)
     EXPECT_TRUE(reads(takePrintJobs(printer).at(0).join('\n'),
                       {"TOTAL $92.80", "Efectivo 92.80", "Recibido 100.00", "Cambio 7.20"}));
     EXPECT_EQ(local("SELECT pago || ' ' || cambio FROM cot1 WHERE lcerrada"), "100 7.2");
+}
+
+/// The cashier is correcting the cash, and presses the close or the dialog's Cerrar at once. A cash that is
+/// refused keeps the cashier in its box, over the cash that the sale kept, and the key or the click that left
+/// the box does not go on: the cash is typed again.
+TEST_F(Kiosk, ARefusedCashKeepsTheCashierInItsBoxWhateverLeftIt)
+{
+    installOnline();
+    program.useKeyboardLayout("es");
+    ASSERT_NO_FATAL_FAILURE(
+        openShop(crm::shopLogins[2].password, "Tab Tab Tab space Return")); // with tickets
+    program.typeOnTheKeys("7501000000012\n\n\x1b");
+    program.press("F9");
+    program.typeOnTheKeys("50\t");
+    program.press("alt+c");
+    ASSERT_TRUE(comesTo("cot1 WHERE pago = 50 AND cambio = 26.8", 1));
+
+    program.click(paymentBox);
+    program.typeOnTheKeys("-5");
+    program.press("alt+i Return"); // the close, and the message
+    program.typeOnTheKeys("45\t");
+    ASSERT_TRUE(comesTo("cot1 WHERE pago = 45 AND cambio = 21.8", 1));
+
+    program.press("F9");
+    program.typeOnTheKeys("-5");
+    program.press("alt+c Return");
+    program.typeOnTheKeys("30\t");
+    program.press("alt+c");
+    ASSERT_TRUE(comesTo("cot1 WHERE pago = 30 AND cambio = 6.8", 1)) << "the dialog was still open";
+
+    program.click(linesGrid); // for the box to be entered anew
+    program.click(paymentBox);
+    program.typeOnTheKeys("-5");
+    program.click(closeButton);
+    program.press("Return");
+    program.typeOnTheKeys("abc");
+    program.press("alt+i");
+    program.typeOnTheKeys("40\t");
+    ASSERT_TRUE(comesTo("cot1 WHERE pago = 40 AND cambio = 16.8", 1));
+    EXPECT_EQ(local("SELECT count(*) FROM cot1 WHERE lcerrada"), 0);
+
+    program.press("alt+i");
+    ASSERT_TRUE(comesTo("cot1 WHERE lcerrada", 1));
+    const QString printer = home.filePath("PDF");
+    ASSERT_TRUE(eventually([&] { return !QDir(printer).entryList({"*.pdf"}).isEmpty(); }));
+    const std::vector<QStringList> tickets = takePrintJobs(printer);
+    ASSERT_EQ(tickets.size(), 1U);
+    EXPECT_TRUE(reads(tickets[0].join('\n'), {"TOTAL $23.20", "Recibido 40.00", "Cambio 16.80"}));
+    program.typeOnTheKeys("7501000000029\n\n");
+    EXPECT_TRUE(comesTo("datcot1", 2)) << "the next sale";
+}
+
+/// Text dragged from another program onto the "P A G O" box is cash typed there: it is checked as the box is
+/// left, and the close takes it as the box shows it, or not at all.
+TEST_F(Kiosk, TextDroppedOnTheCashBoxIsTypedCash)
+{
+    installOnline();
+    ASSERT_NO_FATAL_FAILURE(
+        openShop(crm::shopLogins[2].password, "Tab Tab Tab space Return")); // with tickets
+    program.typeOnTheKeys("7501000000012\n\n\x1b");
+    program.press("F9");
+    program.typeOnTheKeys("50\t");
+    program.press("alt+c");
+    ASSERT_TRUE(comesTo("cot1 WHERE pago = 50", 1));
+
+    // Each drop comes while the lines have the keyboard, and leaves it with the other program.
+    ASSERT_TRUE(program.dropText("99 ab", otherWindow, paymentBox));
+    program.click(paymentBox);
+    program.press("alt+i"); // "El número no es válido."
+    program.typeOnTheKeys("45\t");
+    ASSERT_TRUE(comesTo("cot1 WHERE pago = 45 AND cambio = 21.8", 1));
+
+    program.click(linesGrid);
+    ASSERT_TRUE(program.dropText("-5", otherWindow, paymentBox));
+    program.click(paymentBox);
+    program.press("alt+i Return"); // the close, and the message
+    program.typeOnTheKeys("30\t");
+    ASSERT_TRUE(comesTo("cot1 WHERE pago = 30 AND cambio = 6.8", 1));
+    EXPECT_EQ(local("SELECT count(*) FROM cot1 WHERE lcerrada"), 0);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "ui/desktop/message_box.h"
 
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <qpa/qplatformdrag.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace dolvex {
@@ -180,6 +182,20 @@ void Operator::click(QWidget* widget, std::optional<QPoint> point, Qt::MouseButt
     settle();
 }
 
+void Operator::mouseDown(QWidget* widget)
+{
+    ASSERT_TRUE(widget && widget->isVisible());
+    m_mouseTime += longerThanADoubleClick;
+    postMouse(widget, widget->rect().center(), QEvent::MouseButtonPress, Qt::LeftButton);
+    settle();
+}
+
+void Operator::mouseUp(QWidget* widget)
+{
+    postMouse(widget, widget->rect().center(), QEvent::MouseButtonRelease, Qt::LeftButton);
+    settle();
+}
+
 void Operator::doubleClick(QWidget* widget, std::optional<QPoint> point)
 {
     click(widget, point);
@@ -193,6 +209,30 @@ void Operator::drag(QWidget* widget, QPoint from, QPoint to)
     postMouse(widget, from, QEvent::MouseButtonPress, Qt::LeftButton);
     postMouse(widget, to, QEvent::MouseMove, Qt::LeftButton);
     postMouse(widget, to, QEvent::MouseButtonRelease, Qt::LeftButton);
+    settle();
+}
+
+void Operator::drop(QWidget* widget, const QString& text)
+{
+    ASSERT_TRUE(widget && widget->isVisible());
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint local = widget->mapTo(widget->window(), widget->rect().center());
+    post([=] {
+        using System = QWindowSystemInterface;
+        QMimeData dragged;
+        dragged.setText(text);
+        System::handleDrag(window, &dragged, local, Qt::CopyAction, Qt::LeftButton, {});
+        System::handleDrop(window, &dragged, local, Qt::CopyAction, Qt::LeftButton, {});
+    });
+    settle();
+}
+
+void Operator::turnToAnotherProgram()
+{
+    post([] {
+        QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+            nullptr, Qt::ActiveWindowFocusReason);
+    });
     settle();
 }
 

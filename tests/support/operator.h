@@ -40,7 +40,16 @@ public:
     /// In the middle of the widget, unless a point in it is given.
     void click(QWidget* widget, std::optional<QPoint> point = {}, Qt::MouseButton button = Qt::LeftButton);
     void doubleClick(QWidget* widget, std::optional<QPoint> point = {});
+    /// The two halves of a click, for what the program does in between.
+    void mouseDown(QWidget* widget);
+    void mouseUp(QWidget* widget);
     void drag(QWidget* widget, QPoint from, QPoint to);
+    /// Text dragged from another program and dropped in the middle of \a widget, as the window system hands
+    /// it over.
+    void drop(QWidget* widget, const QString& text);
+    /// Another program takes the keyboard, as when its window is clicked: the program's window is active no
+    /// more.
+    void turnToAnotherProgram();
     /// Sends all that \a inputs types and clicks before the program deals with any of it, as a hand that is
     /// quicker than the program.
     void inOneBurst(const std::function<void()>& inputs);

@@ -178,6 +178,35 @@ void RealProgram::click(QPoint position, int button)
     xdotool({"click", QString::number(button)});
 }
 
+bool RealProgram::dropText(const QString& text, QPoint from, QPoint to)
+{
+    QProcess source;
+    source.setProcessEnvironment(m_environment);
+    source.setChildProcessModifier(endWithThisProcess);
+    source.start(DRAG_SOURCE, {text, QString::number(from.x()), QString::number(from.y())});
+    const auto moveTo = [this](QPoint point) {
+        xdotool({"mousemove", QString::number(point.x()), QString::number(point.y())});
+    };
+    if (!source.waitForStarted() || !eventually([&] {
+            return !xdotool({"search", "--onlyvisible", "--class", "drag_source"}).isEmpty();
+        }))
+        return false;
+    const QPoint grip = from + QPoint(80, 30);
+    moveTo(grip);
+    xdotool({"mousedown", "1"});
+    moveTo(grip + QPoint(8, 8)); // the drag begins
+    moveTo(to);
+    QByteArray said;
+    const bool wouldBeTaken = eventually([&] {
+        source.waitForReadyRead(10);
+        said += source.readAllStandardOutput();
+        return said.contains("taken here");
+    });
+    xdotool({"mouseup", "1"});
+    source.waitForFinished();
+    return wouldBeTaken && source.exitStatus() == QProcess::NormalExit && source.exitCode() == 0;
+}
+
 QStringList RealProgram::windows()
 {
     return QString(xdotool({"search", "--onlyvisible", "--class", "dolvex"})).split('\n', Qt::SkipEmptyParts);

@@ -66,6 +66,9 @@ public:
 
     /// Clicks at \a position of the window, with the left button unless another is given.
     void click(QPoint position, int button = 1);
+    /// Drags \a text from the window of another program, which opens at \a from, and drops it at \a to. Both
+    /// are points of the screen, which the window fills. True when the text was taken.
+    bool dropText(const QString& text, QPoint from, QPoint to);
 
     bool isCapsLockOn() const { return m_screen.isCapsLockOn(); }
     void useKeyboardLayout(const QString& layout) { m_screen.useKeyboardLayout(layout); }

@@ -42,6 +42,15 @@ public:
     bool perform(const QWidget& owner, const Guard::Step& step);
     /// The same once the running action is over, before the next key; dropped if its form has closed by then.
     void defer(QWidget& owner, Guard::Step step) { m_router.defer(owner, std::move(step)); }
+    /// The same for what the user asked for as a control was left: dropped if the control refuses before then
+    /// to be left.
+    void deferCommand(QWidget& owner, Guard::Step command)
+    {
+        m_router.defer(owner, std::move(command), true);
+    }
+    /// The control that the user was leaving keeps the focus. The commands that wait behind its rules are
+    /// dropped, and so is the click that took the focus from it.
+    void refuseLeave() { m_router.refuseLeave(); }
     /// True while no key or deferred step is waiting for its turn.
     bool isIdle() const { return m_router.isIdle() && !isUnwinding(); }
     /// @}

@@ -67,8 +67,8 @@ void Form::press(QAbstractButton& button)
         return;
     if (button.isVisible() && button.focusPolicy() != Qt::NoFocus)
         button.setFocus(Qt::ShortcutFocusReason);
-    // Behind whatever the control that has just been left has to say.
-    m_desktop.defer(button, [&button] { button.click(); });
+    // Behind whatever the control that has just been left has to say, and only if it lets the user go.
+    m_desktop.deferCommand(button, [&button] { button.click(); });
 }
 
 QWidget* Form::activeControl() const

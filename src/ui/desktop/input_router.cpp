@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -126,9 +127,9 @@ InputRouter::InputRouter(Desktop& desktop)
     connect(&desktop.keyboard(), &Keyboard::keysQueued, this, &InputRouter::wake);
 }
 
-void InputRouter::defer(QWidget& owner, Guard::Step action)
+void InputRouter::defer(QWidget& owner, Guard::Step action, bool isCommand)
 {
-    m_deferred.push_back({&owner, std::move(action)});
+    m_deferred.push_back({&owner, std::move(action), isCommand ? std::optional(m_refusals) : std::nullopt});
     wake();
 }
 
@@ -198,7 +199,10 @@ void InputRouter::runDeferred()
 {
     const Deferred deferred = takeFirst(m_deferred);
     wake();
-    if (!deferred.owner)
+    // A command waits behind the rules of the control that it leaves, and goes on only if none has refused
+    // since.
+    const bool refused = deferred.refusalsBefore && *deferred.refusalsBefore != m_refusals;
+    if (!deferred.owner || refused)
         return;
     const Form* form = Form::of(deferred.owner);
     if (!form || form->isOpen())
@@ -248,6 +252,10 @@ bool InputRouter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::Wheel:
         return filterMouse(*event);
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return filterDrop(static_cast<QDropEvent&>(*event));
     case QEvent::ContextMenu:
     case QEvent::Close:
         if (isSettled() && !m_desktop.isPrompting())
@@ -326,15 +334,37 @@ bool InputRouter::filterMouse(QEvent& event)
         return true;
     }
     if (event.type() == QEvent::MouseButtonRelease) {
-        // The press took the focus from a control, whose rule comes before the button's click.
+        // The press took the focus from a control, whose rules come before the button's click, and which may
+        // refuse to be left. The button then is no longer down, and the release clicks nothing; nor where a
+        // rule has asked something before the release came, and its message or form blocks the button.
+        const Press press = std::exchange(m_press, {});
         while (isSettled() && !m_desktop.isPrompting() && !m_deferred.empty())
             runDeferred();
+        if (auto* button = qobject_cast<QAbstractButton*>(press.pressed.data());
+            button && (press.refusalsBefore != m_refusals || m_desktop.isBlocked(button)))
+            button->setDown(false);
         return m_peeking;
     }
     const QPoint position = static_cast<const QSinglePointEvent&>(event).position().toPoint();
-    if (!isSettled() || m_desktop.isBlocked(m_desktop.window().childAt(position)))
+    QWidget* pressed = m_desktop.window().childAt(position);
+    if (!isSettled() || m_desktop.isBlocked(pressed))
         return true;
     m_desktop.clearNotice();
+    if (event.type() != QEvent::Wheel)
+        m_press = {pressed, m_refusals};
+    return false;
+}
+
+/// A drop types into the control under it, which it enters as a click would: not while that is blocked or a
+/// turn is being taken, and only once the window has the keyboard.
+bool InputRouter::filterDrop(QDropEvent& event)
+{
+    if (!isSettled() || m_desktop.isBlocked(m_desktop.window().childAt(event.position().toPoint()))) {
+        event.ignore();
+        return true;
+    }
+    if (event.type() == QEvent::Drop)
+        takeKeyboard();
     return false;
 }
 

@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
+class QDropEvent;
 class QInputMethodEvent;
 
 namespace dolvex {
@@ -28,7 +31,10 @@ class InputRouter : public QObject {
 public:
     explicit InputRouter(Desktop& desktop);
 
-    void defer(QWidget& owner, Guard::Step action);
+    /// A command is dropped if a leave is refused before its turn.
+    void defer(QWidget& owner, Guard::Step action, bool isCommand = false);
+    /// Drops the commands that wait, and the click whose button is down.
+    void refuseLeave() { ++m_refusals; }
     /// To be called whenever something that had to wait may now have its turn.
     void wake();
     bool isIdle() const { return !hasTurn() && !(m_shield && m_shield->isUndecided()); }
@@ -46,6 +52,11 @@ private:
     struct Deferred {
         QPointer<QWidget> owner;
         Guard::Step action;
+        std::optional<int> refusalsBefore; ///< Of a command.
+    };
+    struct Press {
+        QPointer<QWidget> pressed;
+        int refusalsBefore = 0;
     };
 
     bool isSettled() const;
@@ -56,6 +67,7 @@ private:
     bool filterKey(QEvent& event);
     bool filterComposed(QObject& receiver, QInputMethodEvent& input);
     bool filterMouse(QEvent& event);
+    bool filterDrop(QDropEvent& event);
     void deliver(const KeyStroke& stroke);
     void replay(const QEvent& click);
     void compose(QWidget& target, const QString& text);
@@ -66,6 +78,8 @@ private:
     std::deque<Deferred> m_deferred;
     std::deque<KeyStroke> m_typed;
     ScanShield* m_shield = nullptr;
+    int m_refusals = 0; ///< Of the controls that the user was leaving, so far.
+    Press m_press;      ///< Of the mouse button that is down.
     bool m_awake = false;
     bool m_peeking = false;
     bool m_composing = false;  ///< While a composed text that waited its turn is handed over.

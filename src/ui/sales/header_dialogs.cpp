@@ -50,7 +50,7 @@ public:
         auto* total = new AmountBox(context, field("cot1.total"), large);
         total->showAsTotal();
         auto* paid = new AmountBox(context, field("cot1.pago"), large, paymentMask);
-        paid->onLeave = [this, paid] { storeChange(*paid); };
+        paid->onLeave = [this] { return storeChange(); };
 
         auto* layout = new QGridLayout(body());
         layout->setContentsMargins(16, 16, 16, 12);
@@ -79,13 +79,13 @@ public:
 private:
     Table& sale() const { return station().areas.use("cot1"); }
 
-    void storeChange(AmountBox& paid)
+    /// False when the cash is refused.
+    bool storeChange()
     {
         const bool taken = takePayment(context(), sale());
         sale().commit(OnConflict::Overwrite);
         Refresh();
-        if (!taken)
-            paid.setFocus();
+        return taken;
     }
 };
 

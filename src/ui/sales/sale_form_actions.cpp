@@ -38,8 +38,7 @@ SalePage::Actions SaleForm::pageActions()
     const auto paymentLeft = [this] {
         const bool taken = takePayment(context(), sale());
         Refresh();
-        if (!taken)
-            m_page->focusPayment();
+        return taken;
     };
     return {
         .newSale = [this] { cmdNew(); },

@@ -133,4 +133,9 @@ void SalePage::focusPayment()
     m_payment->setFocus();
 }
 
+void SalePage::refusePayment()
+{
+    m_payment->refuse();
+}
+
 } // namespace dolvex

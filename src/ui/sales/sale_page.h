@@ -34,7 +34,7 @@ public:
         Guard::Step takeCash;
         Guard::Step editNotes;
         Guard::Step lineEdited;
-        Guard::Step paymentLeft;
+        std::function<bool()> paymentLeft; ///< False when the cash is refused.
         /// @name Of controls that are never shown
         /// @{
         std::function<void(bool lCalculaIva)> switchTax;
@@ -59,6 +59,8 @@ public:
 
     LinesGrid& grid() const { return *m_grid; }
     void focusPayment();
+    /// Keeps the cashier in the payment box, over the cash that the sale kept.
+    void refusePayment();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

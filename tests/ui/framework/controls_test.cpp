@@ -118,6 +118,103 @@ TEST_F(Controls, ABoxIsLeftBeforeTheButtonActsAndAMessageDoesNotLeaveIt)
     EXPECT_THAT(events, ElementsAre("left 50", "clicked", "left 7", "clicked"));
 }
 
+/// What was typed may be refused as the box is left, by the box's own rule or by one that the form gives it.
+/// The user then stays in the box, and what left it does not go on. A key is refused before the box is left,
+/// and what was typed stays to be mended; a click has moved the focus by then, and the box comes back with
+/// the value that it kept.
+TEST_F(Controls, ARefusalAsTheBoxIsLeftStopsTheKeyOrTheClickThatLeftIt)
+{
+    desktop.keyboard().bind(Qt::Key_F6,
+                            [this] { form.press(*next); }); // as the station binds its function keys
+    const auto refusesNegatives = [this] {
+        if (sales().get("total").decimal() >= 0)
+            return true;
+        sales().set("total", sales().storedValue("total"));
+        desktop.tell("Sin negativos.", "");
+        return false;
+    };
+    struct Refusal {
+        const char* rule;
+        const char* typed;
+        const char* message; ///< Or a notice.
+        bool beforeTheBoxIsLeft;
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+        bool movesTheFocusFirst = false;
+    };
+    for (const Refusal& refusal : {Refusal{"the box's own", "7x", "El número no es válido.", true},
+                                   {"the form's", "-7", "Sin negativos.", false}}) {
+        for (const Way& way : {Way{"a key bound to the button", [&] { user.press(Qt::Key_F6); }},
+                               {"the button's own key", [&] { user.press(Qt::ALT | Qt::Key_S); }},
+                               {"a click on the button", [&] { user.click(next); }, true},
+                               {"a click let go of after the rule has begun",
+                                [&] {
+                                    user.mouseDown(next);
+                                    user.mouseUp(next);
+                                },
+                                true}}) {
+            SCOPED_TRACE(std::string(refusal.rule) + ", " + way.name);
+            auto& box = place(new TextBox(context, field("total"), {.mask = u"$$$$.$$", .strict = true}));
+            box.onLeave = refusesNegatives;
+            bool clicked = false;
+            next->onClick = [&] { clicked = true; };
+
+            user.type(refusal.typed);
+            way.leave();
+            if (refusal.beforeTheBoxIsLeft) {
+                EXPECT_EQ(notice(), refusal.message);
+            } else {
+                ASSERT_TRUE(user.answers(refusal.message));
+            }
+            EXPECT_FALSE(clicked);
+            EXPECT_TRUE(box.hasFocus());
+            const bool mended = refusal.beforeTheBoxIsLeft && !way.movesTheFocusFirst;
+            EXPECT_EQ(box.selectedText(), mended ? refusal.typed : "10.00");
+            EXPECT_EQ(sales().get("total"), 10.004_dec);
+        }
+    }
+}
+
+/// Text dropped on a box is typed into it: the box is entered as by a click, the text goes where keys would
+/// put it, and it is checked as the box is left. Where the box cannot be entered, nothing is taken.
+TEST_F(Controls, ADropIsTypedIntoTheBoxThatItEnters)
+{
+    auto& box = place(new TextBox(context, field("total"), {.mask = u"$$$$.$$", .strict = true}));
+    user.click(next);
+    user.turnToAnotherProgram(); // from which the text comes
+    user.drop(&box, "99 ab");
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_EQ(box.text(), "99 ab") << "over the value, as after a click";
+    user.click(next);
+    EXPECT_EQ(notice(), "El número no es válido.");
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_EQ(box.selectedText(), "10.00");
+
+    user.drop(&box, "45");
+    EXPECT_EQ(box.text(), "45") << "over the selection";
+    user.type("\t");
+    EXPECT_EQ(sales().get("total"), 45);
+    EXPECT_EQ(box.text(), "$45.00");
+
+    user.run([this] { desktop.tell("Aviso", ""); });
+    user.drop(&box, "12");
+    ASSERT_TRUE(user.answers("Aviso"));
+    EXPECT_EQ(box.text(), "$45.00") << "under a message";
+
+    auto& name = bound<kztextbox>("empresa");
+    user.click(next);
+    user.drop(&name, "x");
+    EXPECT_EQ(name.text(), "ANAX") << "where it is dropped, past the end";
+
+    auto& notes = place(new kzeditbox(context, field("notas")));
+    user.click(next);
+    user.drop(&notes, "SIN BOLSA");
+    user.click(next);
+    EXPECT_EQ(sales().get("notas"), "SIN BOLSA");
+}
+
 TEST_F(Controls, TheEditMenuAndTheEditToolbarWorkOnTheBox)
 {
     TextBox& box = bound<kztextbox>("empresa");

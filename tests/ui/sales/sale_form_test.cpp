@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace dolvex {
@@ -271,24 +272,43 @@ TEST_F(SaleScreen, OnceCashIsReceivedTheChangeFollowsEveryNewTotal)
     EXPECT_EQ(boxOf("cambio")->text(), "$80.24") << "in the cash dialog";
 }
 
-TEST_F(SaleScreen, NoCashBoxTakesANegativeAmount)
+TEST_F(SaleScreen, NoCashBoxTakesANegativeAmountNorGoesOnToWhatLeftIt)
 {
+    station.settings.cfg_imprime = true; // for the close to have its key
+    station.printer.name = "./PDF";
     sell({"1"});
     press(cash);
     user.type("100");
     user.press(Qt::ALT | Qt::Key_C);
-    const QString payment = "SELECT pago, cambio FROM cot1";
-    ASSERT_EQ(stored(payment), "100 76.8");
+    const QString payment = "SELECT pago, cambio, lcerrada FROM cot1";
+    ASSERT_EQ(stored(payment), "100 76.8 0");
 
+    const auto button = [this](const QString& member) {
+        return desktop.activeForm()->findChild<QWidget*>(member);
+    };
     struct Case {
         const char* what;
         bool inTheDialog;
-        bool leavesTheBox; ///< Or presses a key that goes on without that.
+        std::function<void()> leave;
     };
-    for (const Case& given : {Case{"the dialog's box, left", true, true},
-                              {"the dialog's Cerrar", true, false},
-                              {"the page's box, left", false, true},
-                              {"the page's box, and F9", false, false}}) {
+    const Case cases[] = {
+        {"the dialog's box, and Tab", true, [&] { user.type("\t"); }},
+        {"the dialog's Cerrar, by its key", true, [&] { user.press(Qt::ALT | Qt::Key_C); }},
+        {"the dialog's Cerrar, by a click", true,
+         [&] {
+             for (auto* close : desktop.activeForm()->findChildren<QPushButton*>())
+                 user.click(close);
+         }},
+        {"the page's box, and Tab", false, [&] { user.type("\t"); }},
+        {"the page's box, and the close by its key", false, [&] { user.press(Qt::ALT | Qt::Key_I); }},
+        {"the page's box, and a click on Imprimir", false, [&] { user.click(button("Kzcmdbutton14")); }},
+        {"the page's box, and the key of a button that it shows", false, [&] { press("Kzcmdbutton2"); }},
+        {"the page's box, and the key of one that it does not", false, [&] { press(cash); }},
+        {"the page's box, and the close of the form", false, [&] { user.press(Qt::CTRL | Qt::Key_K); }},
+        {"the page's box, and a click on the list", false,
+         [&] { user.click(pages().tabBar(), pages().tabBar()->tabRect(1).center()); }},
+    };
+    for (const Case& given : cases) {
         SCOPED_TRACE(given.what);
         if (given.inTheDialog) {
             press(cash);
@@ -297,21 +317,62 @@ TEST_F(SaleScreen, NoCashBoxTakesANegativeAmount)
             user.click(boxOf("pago"));
         }
         user.type("-5");
-        if (given.leavesTheBox)
-            user.type("\t");
-        else
-            given.inTheDialog ? user.press(Qt::ALT | Qt::Key_C) : press(cash);
+        given.leave();
         ASSERT_TRUE(user.answers("Ningún importe puede ser negativo."));
-        EXPECT_EQ(boxOf("pago")->text().remove('$'), "100.00") << "the box shows it again";
-        if (given.leavesTheBox) {
-            EXPECT_EQ(QApplication::focusWidget(), boxOf("pago")) << "for the cash to be typed again";
-        }
-        if (activeCaption() == "Cambio")
+        ASSERT_EQ(activeCaption(), given.inTheDialog ? "Cambio" : "Punto de Venta") << "nothing went on";
+        EXPECT_EQ(pages().currentIndex(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), boxOf("pago")) << "for the cash to be typed again";
+        EXPECT_EQ(boxOf("pago")->selectedText(), "100.00") << "over the cash that it kept";
+        EXPECT_EQ(stored(payment), "100 76.8 0");
+        if (given.inTheDialog)
             user.press(Qt::ALT | Qt::Key_C);
-        EXPECT_EQ(activeCaption(), "Punto de Venta");
-        EXPECT_EQ(stored(payment), "100 76.8");
         EXPECT_EQ(withTip("Cambio a regresar")->text().remove('$'), "76.80");
     }
+    user.type("45\t");
+    EXPECT_EQ(stored(payment), "45 21.8 0");
+    press(cash);
+    user.type("-5");
+    user.press(Qt::ALT | Qt::Key_C);
+    ASSERT_TRUE(user.answers("Ningún importe puede ser negativo."));
+    user.type("30\t");
+    user.press(Qt::ALT | Qt::Key_C);
+    EXPECT_EQ(stored(payment), "30 6.8 0");
+}
+
+/// Cash dropped on the page's box is cash typed there, and the close takes it as the box shows it, or not at
+/// all.
+TEST_F(SaleScreen, CashDroppedOnItsBoxIsTakenAsTypedCash)
+{
+    station.settings.cfg_imprime = true;
+    station.printer.name = "./PDF";
+    sell({"1"});
+    press(cash);
+    user.type("100");
+    user.press(Qt::ALT | Qt::Key_C);
+    const QString payment = "SELECT pago, cambio, lcerrada FROM cot1";
+
+    user.click(&view());
+    user.drop(boxOf("pago"), "99 ab");
+    user.press(Qt::ALT | Qt::Key_I);
+    ASSERT_EQ(activeCaption(), "Punto de Venta");
+    EXPECT_EQ(notice(), "El número no es válido.");
+    EXPECT_EQ(QApplication::focusWidget(), boxOf("pago"));
+    EXPECT_EQ(boxOf("pago")->text(), "99 ab");
+
+    user.click(&view());
+    EXPECT_EQ(boxOf("pago")->text().remove('$'), "100.00") << "back in the box, with the cash that it kept";
+    user.click(&view());
+    user.drop(boxOf("pago"), "-5");
+    user.press(Qt::ALT | Qt::Key_I);
+    ASSERT_TRUE(user.answers("Ningún importe puede ser negativo."));
+    ASSERT_EQ(activeCaption(), "Punto de Venta");
+    EXPECT_EQ(boxOf("pago")->selectedText(), "100.00");
+    EXPECT_EQ(stored(payment), "100 76.8 0");
+
+    user.click(&view());
+    user.drop(boxOf("pago"), "45");
+    user.press(Qt::ALT | Qt::Key_I);
+    EXPECT_EQ(stored(payment), "45 21.8 1|0 0 0") << "and the next sale";
 }
 
 TEST_F(SaleScreen, AnEmptySeriesOrBatchColumnGivesItsRoomToTheDescriptionAndATypedOneShowsWhole)
@@ -415,6 +476,15 @@ TEST_F(SaleScreen, ANewSaleKeepsTheChangesOfTheLastOneThoughABoxCannotBeLeft)
     user.press(Qt::CTRL | Qt::Key_N);
     user.type("\x1b");
     EXPECT_EQ(stored("SELECT notas FROM cot1"), "Sin bolsa|");
+
+    user.run([this] { station.areas.use("cot1").set("notas", "Con bolsa"); });
+    user.click(boxOf("pago"));
+    user.type("-5");
+    user.press(Qt::CTRL | Qt::Key_N);
+    ASSERT_TRUE(user.answers("Ningún importe puede ser negativo."));
+    user.type("\x1b");
+    EXPECT_EQ(stored("SELECT notas, pago FROM cot1"), "Sin bolsa 0|Con bolsa 0| 0")
+        << "a cash that is refused";
 }
 
 TEST_F(SaleScreen, TheListShowsStatesAndFindsAndOrdersSales)

@@ -68,15 +68,45 @@ void BoundControl::focusLost(Qt::FocusReason reason)
 {
     if (!isUsersMove(reason, m_desktop))
         return;
-    perform([this] {
-        if (flush())
-            return;
-        m_desktop.beep(); // what is no value is dropped, and the box shows what its source holds
+    bool taken = false;
+    perform([&] { taken = flush(); });
+    if (!taken) {
+        // What is no value is dropped, and the user stays, though not in the middle of Qt's change of focus.
+        m_desktop.beep();
+        m_desktop.refuseLeave();
         Refresh();
-    });
-    // Not in the middle of Qt's change of focus: the hook may ask something, or open a form.
-    if (onLeave)
-        m_desktop.defer(m_widget, onLeave);
+        m_desktop.defer(m_widget, [this] { takeFocusBack(); });
+        return;
+    }
+    // Not in the middle of Qt's change of focus either: the rule may ask something, or open a form.
+    if (onLeave) {
+        m_desktop.defer(m_widget, [this] {
+            if (!onLeave())
+                refuse();
+        });
+    }
+}
+
+void BoundControl::refuse()
+{
+    m_desktop.refuseLeave();
+    takeFocusBack();
+}
+
+void BoundControl::takeFocusBack()
+{
+    Refresh();
+    if (m_widget.isVisible() && !m_desktop.isBlocked(&m_widget))
+        m_widget.setFocus(Qt::OtherFocusReason);
+}
+
+bool BoundControl::enterForDrop()
+{
+    if (isReadOnly(m_widget))
+        return false;
+    if (!m_widget.hasFocus())
+        m_widget.setFocus(Qt::OtherFocusReason);
+    return m_widget.hasFocus();
 }
 
 bool BoundControl::refuses(const QEvent& event) const

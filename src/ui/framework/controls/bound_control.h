@@ -6,10 +6,39 @@
 
 #include <QFocusEvent>
 
+#include <concepts>
+
 namespace dolvex {
 
 /// Whether a control that loses the focus for \a reason has been left, and has not just lent it.
 bool isUsersMove(Qt::FocusReason reason, const Desktop& desktop);
+
+/// What a control does once the user has left it. A rule that checks what was typed answers false to refuse
+/// it; one that answers nothing takes whatever it is given.
+class LeaveRule {
+public:
+    LeaveRule() = default;
+    /// Not explicit, for a lambda to be assigned to the hook.
+    template <std::invocable Rule>
+    LeaveRule(Rule rule)
+    {
+        if constexpr (std::is_void_v<std::invoke_result_t<Rule&>>) {
+            m_rule = [rule = std::move(rule)] {
+                rule();
+                return true;
+            };
+        } else {
+            m_rule = std::move(rule);
+        }
+    }
+
+    explicit operator bool() const { return static_cast<bool>(m_rule); }
+    /// False when what was typed is refused.
+    bool operator()() const { return m_rule(); }
+
+private:
+    std::function<bool()> m_rule;
+};
 
 /// A control that shows a source's value and writes the user's changes back.
 ///
@@ -33,8 +62,13 @@ public:
 
     /// Runs after each change that the user makes.
     Guard::Step onChange;
-    /// Runs when the user has left the control, after its value was written.
-    Guard::Step onLeave;
+    /// Runs when the user has left the control, after its value was written. When it refuses, the control is
+    /// not left after all: see refuse().
+    LeaveRule onLeave;
+    /// Keeps the user in the control, which takes the focus back with the value that it kept, and drops the
+    /// command that the user was leaving it for: the key, the button's key or the click. For what a rule of a
+    /// form refuses too, where no leave came first.
+    void refuse();
 
 protected:
     BoundControl(QWidget& widget, Context& context, ControlSource source);
@@ -45,12 +79,17 @@ protected:
     virtual bool isEdited() const { return entered() != m_entryAtRefresh; }
     /// What a class adds to onChange.
     virtual void InteractiveChange() {}
+    /// Gives the control the focus again, showing what its source holds.
+    virtual void takeFocusBack();
 
     Context& context() const { return m_context; }
     bool perform(const Guard::Step& step) { return m_desktop.perform(m_widget, step); }
     /// For controls in which every change is a whole value: writes it at once.
     void valueChosen();
     void focusLost(Qt::FocusReason reason);
+    /// A drop is typing: the control takes the focus first, as a click gives it, so that its rules check the
+    /// text when it is left. False when it cannot be entered, and the drop is not taken.
+    bool enterForDrop();
     /// Whether a locked control is to turn \a event down.
     bool refuses(const QEvent& event) const;
 
@@ -75,6 +114,14 @@ protected:
     {
         Widget::focusOutEvent(event);
         focusLost(event->reason());
+    }
+
+    void dropEvent(QDropEvent* event) override
+    {
+        if (enterForDrop())
+            Widget::dropEvent(event);
+        else
+            event->ignore();
     }
 };
 

@@ -4,6 +4,7 @@
 #include "ui/framework/forms/calendar.h"
 #include "ui/framework/menus.h"
 
+#include <QMimeData>
 #include <QValidator>
 
 namespace dolvex {
@@ -135,6 +136,13 @@ bool TextBox::mayLeave()
     return false;
 }
 
+void TextBox::takeFocusBack()
+{
+    BoundControl::takeFocusBack();
+    if (hasFocus())
+        selectAll();
+}
+
 bool TextBox::event(QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
@@ -187,8 +195,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 
 void TextBox::mousePressEvent(QMouseEvent* event)
 {
-    const bool replacesValue = m_entry.field.isNumeric() || m_entry.field.type == FieldType::Date;
-    if (!std::exchange(m_enteredByClick, false) || !replacesValue)
+    if (!std::exchange(m_enteredByClick, false) || !replacesValue())
         QLineEdit::mousePressEvent(event);
 }
 
@@ -214,6 +221,38 @@ void TextBox::pickDate()
         return;
     setControlValue(held.holds<QDateTime>() ? Value(QDateTime(chosen, held.dateTime().time()))
                                             : Value(chosen));
+}
+
+/// Qt would move the cursor along with the drag, and lose the selection that the text is to go over.
+bool TextBox::keepsSelectionFor(const QDropEvent& drag) const
+{
+    return hasFocus() && hasSelectedText() && !isReadOnly() && drag.mimeData()->hasText();
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    keepsSelectionFor(*event) ? event->acceptProposedAction() : QLineEdit::dragEnterEvent(event);
+}
+
+void TextBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    keepsSelectionFor(*event) ? event->acceptProposedAction() : QLineEdit::dragMoveEvent(event);
+}
+
+/// Where typed text would go: over the selection, and so over the value of a box for a number or a date that
+/// the drop enters, while a text box that it enters takes it where it is dropped, as a click puts the cursor
+/// there. The validator has its say as for keys.
+void TextBox::dropEvent(QDropEvent* event)
+{
+    const bool wasEntered = hasFocus();
+    if (!event->mimeData()->hasText() || !enterForDrop())
+        return event->ignore();
+    if (!wasEntered && !replacesValue())
+        deselect();
+    if (!hasSelectedText())
+        return QLineEdit::dropEvent(event);
+    insert(event->mimeData()->text());
+    event->acceptProposedAction();
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event)

@@ -51,6 +51,8 @@ protected:
     void display(const Value& value) override;
     std::optional<Value> entered() const override;
     bool isEdited() const override { return text() != m_displayed || (m_kind.typedIsValue && isModified()); }
+    /// With the value selected, for it to be typed again.
+    void takeFocusBack() override;
 
     bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -59,10 +61,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     class Validator;
 
+    /// Whether what is typed into the box as it is entered takes the place of its value.
+    bool replacesValue() const { return m_entry.field.isNumeric() || m_entry.field.type == FieldType::Date; }
+    bool keepsSelectionFor(const QDropEvent& drag) const;
     bool mayLeave();
     void pickDate();
 
