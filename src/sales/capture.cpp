@@ -81,7 +81,8 @@ Assignments describing(const Row& product)
     };
 }
 
-qint64 store(Station& station, const Row& sale, const Row& product, const SaleLine& line, Assignments values)
+qint64 store(Station& station, const Row& sale, const Row& product, const SaleLine& line, Assignments values,
+             KeptTotals* kept)
 {
     const qint64 numcot1 = sale["numcot1"].integer();
     values.insert(values.end(), {{"numcot1", numcot1}, {"lsiniva", line.lsiniva}});
@@ -91,7 +92,12 @@ qint64 store(Station& station, const Row& sale, const Row& product, const SaleLi
     Container& fendro = station.fendro();
     Transaction transaction(fendro);
     const qint64 recno = fendro.insert("datcot1", values);
-    updateTotals(fendro, station.settings, numcot1);
+    if (kept) {
+        kept->takeNewLine(fendro, station.settings, numcot1, recno,
+                          {line.totalprod, line.ivaprod, line.lsiniva ? line.ivaprod : Decimal(), Decimal()});
+    } else {
+        updateTotals(fendro, station.settings, numcot1);
+    }
     transaction.commit();
     station.prompter.beep();
     return recno;
@@ -109,7 +115,8 @@ Decimal conversion(Container& fendro, const Row& product, const Row& sale, const
     return exchangeRate(fendro, product["nmoneda"].integer()).value_or(unknownRate) / valor_mc;
 }
 
-std::optional<qint64> addItem(Station& station, const Row& sale, const Value& key, const Decimal& quantity)
+std::optional<qint64> addItem(Station& station, const Row& sale, const Value& key, const Decimal& quantity,
+                              KeptTotals* kept)
 {
     Container& fendro = station.fendro();
     const std::optional<Row> product = findProduct(fendro, key);
@@ -126,11 +133,11 @@ std::optional<qint64> addItem(Station& station, const Row& sale, const Value& ke
 
     return store(station, sale, *product,
                  pricedLine(*product, price, factor, taxRate(station, *product), quantity),
-                 {{"oferta", price.oferta}, {"llote", flag(isSet((*product)["llote"]))}});
+                 {{"oferta", price.oferta}, {"llote", flag(isSet((*product)["llote"]))}}, kept);
 }
 
 std::optional<qint64> addOlderItem(Station& station, const Row& sale, const Value& key,
-                                   const Decimal& quantity)
+                                   const Decimal& quantity, KeptTotals* kept)
 {
     Container& fendro = station.fendro();
     const std::optional<Row> product = findProductByLeadingNumber(fendro, key);
@@ -156,7 +163,7 @@ std::optional<qint64> addOlderItem(Station& station, const Row& sale, const Valu
     line.porciva = (*product)["porciva"].decimal();
     line.lsiniva = true;
     recompute(line);
-    return store(station, sale, *product, line, {});
+    return store(station, sale, *product, line, {}, kept);
 }
 
 bool checaseries(Container& fendro, qint64 numcot1)

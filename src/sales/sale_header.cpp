@@ -85,7 +85,9 @@ Assignments customerFields(Station& station, const Value& customer)
     return {};
 }
 
-void updateTotals(Container& fendro, const Settings& settings, qint64 numcot1)
+namespace {
+
+KeptTotals::Sums sumOfLines(Container& fendro, qint64 numcot1)
 {
     const Row sums = fendro
                          .query("SELECT decimal_sum(totalprod) AS amounts, decimal_sum(ivaprod) AS iva, "
@@ -93,9 +95,15 @@ void updateTotals(Container& fendro, const Settings& settings, qint64 numcot1)
                                 "decimal_sum(suntuario) AS suntuario FROM datcot1 WHERE numcot1 = ?",
                                 {numcot1})
                          .front();
-    const Decimal gross = sums["amounts"].decimal() + sums["ivaOnTop"].decimal();
-    const Decimal iva = sums["iva"].decimal().rounded(2);
-    const Decimal suntuario = sums["suntuario"].decimal();
+    return {sums["amounts"].decimal(), sums["iva"].decimal(), sums["ivaOnTop"].decimal(),
+            sums["suntuario"].decimal()};
+}
+
+void storeTotals(Container& fendro, const Settings& settings, qint64 numcot1, const KeptTotals::Sums& sums)
+{
+    const Decimal gross = sums.amounts + sums.ivaOnTop;
+    const Decimal iva = sums.iva.rounded(2);
+    const Decimal suntuario = sums.suntuario;
     const Decimal total = (gross + suntuario).rounded(2);
     Values totals{total - iva - suntuario, iva, suntuario, total};
 
@@ -116,6 +124,29 @@ void updateTotals(Container& fendro, const Settings& settings, qint64 numcot1)
         QString("UPDATE cot1 SET subtotal = ?, iva = ?, suntuario = ?, total = ?%1 WHERE numcot1 = ?")
             .arg(givesChange ? ", cambio = ?" : ""),
         totals);
+}
+
+} // namespace
+
+void updateTotals(Container& fendro, const Settings& settings, qint64 numcot1)
+{
+    storeTotals(fendro, settings, numcot1, sumOfLines(fendro, numcot1));
+}
+
+void KeptTotals::takeNewLine(Container& fendro, const Settings& settings, qint64 numcot1, qint64 recno,
+                             const Sums& added)
+{
+    std::optional<Sums> sums;
+    if (m_kept && m_kept->numcot1 == numcot1 && fendro.hasOnlyInserted("datcot1", recno, m_kept->mark)) {
+        const Sums& kept = m_kept->sums;
+        sums = Sums{kept.amounts + added.amounts, kept.iva + added.iva, kept.ivaOnTop + added.ivaOnTop,
+                    kept.suntuario + added.suntuario};
+    }
+    m_kept.reset(); // until the totals are stored
+    if (!sums)
+        sums = sumOfLines(fendro, numcot1);
+    storeTotals(fendro, settings, numcot1, *sums);
+    m_kept = Kept{numcot1, *sums, fendro.rowsMark()};
 }
 
 bool isLockedFor(const User& user, const Row& sale, Till till)

@@ -29,6 +29,32 @@ Assignments customerFields(Station& station, const Value& customer);
 /// change anew, also over one typed by hand: the cashier hands back what the screen says.
 void updateTotals(Container& fendro, const Settings& settings, qint64 numcot1);
 
+/// The exact sums of one sale's lines, kept from one new line to the next, so that a scan costs as much on a
+/// long ticket as on a short one. They are summed from the lines again whenever anything else may have
+/// changed these: another station, a write taken back, or any other write of this station to `datcot1`.
+class KeptTotals {
+public:
+    struct Sums {
+        Decimal amounts;
+        Decimal iva;
+        Decimal ivaOnTop; ///< Of the lines whose tax comes on top of their total.
+        Decimal suntuario;
+    };
+
+    /// updateTotals() once the line \a recno, with \a added, has been stored as the only change since the
+    /// last call, in the same transaction.
+    void takeNewLine(Container& fendro, const Settings& settings, qint64 numcot1, qint64 recno,
+                     const Sums& added);
+
+private:
+    struct Kept {
+        qint64 numcot1;
+        Sums sums;
+        RowsMark mark;
+    };
+    std::optional<Kept> m_kept;
+};
+
 /// From the accepted split on, only access level 1 may change the lines or the split; on the older till, from
 /// the close on.
 bool isLockedFor(const User& user, const Row& sale, Till till = Till::Current);

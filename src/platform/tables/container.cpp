@@ -224,14 +224,14 @@ constexpr size_t rowsKeptInJournal = 256;
 
 } // namespace
 
-void Container::noteRowWritten(void* self, int, const char*, const char* table, qint64 recno)
+void Container::noteRowWritten(void* self, int operation, const char*, const char* table, qint64 recno)
 {
     auto& container = *static_cast<Container*>(self);
     if (container.m_journal.size() == rowsKeptInJournal) {
         container.m_journalStart += static_cast<qint64>(rowsKeptInJournal);
         container.m_journal.clear();
     }
-    container.m_journal.push_back({QByteArray(table).toLower(), recno});
+    container.m_journal.push_back({QByteArray(table).toLower(), recno, operation == SQLITE_INSERT});
 }
 
 RowsMark Container::rowsMark()
@@ -239,7 +239,7 @@ RowsMark Container::rowsMark()
     return {changeMark(), m_journalStart + static_cast<qint64>(m_journal.size())};
 }
 
-std::optional<std::vector<qint64>> Container::changedRows(const QString& table, const RowsMark& mark)
+std::optional<std::span<const Container::RowWritten>> Container::writtenSince(const RowsMark& mark)
 {
     const ChangeMark now = changeMark();
     if (now.others != mark.container.others || now.schema != mark.container.schema
@@ -250,14 +250,32 @@ std::optional<std::vector<qint64>> Container::changedRows(const QString& table, 
     const qint64 noted = m_journalStart + static_cast<qint64>(m_journal.size()) - mark.journal;
     if (now.own - mark.container.own != noted)
         return std::nullopt;
+    return std::span(m_journal).subspan(static_cast<size_t>(mark.journal - m_journalStart));
+}
+
+std::optional<std::vector<qint64>> Container::changedRows(const QString& table, const RowsMark& mark)
+{
+    const std::optional<std::span<const RowWritten>> written = writtenSince(mark);
+    if (!written)
+        return std::nullopt;
     const QByteArray name = table.toUtf8().toLower();
-    std::vector<qint64> written;
-    for (auto entry = m_journal.begin() + (mark.journal - m_journalStart); entry != m_journal.end();
-         ++entry) {
-        if (entry->table == name && std::ranges::find(written, entry->recno) == written.end())
-            written.push_back(entry->recno);
+    std::vector<qint64> recnos;
+    for (const RowWritten& entry : *written) {
+        if (entry.table == name && std::ranges::find(recnos, entry.recno) == recnos.end())
+            recnos.push_back(entry.recno);
     }
-    return written;
+    return recnos;
+}
+
+bool Container::hasOnlyInserted(const QString& table, qint64 recno, const RowsMark& mark)
+{
+    const std::optional<std::span<const RowWritten>> written = writtenSince(mark);
+    const QByteArray name = table.toUtf8().toLower();
+    const auto isOfTable = [&name](const RowWritten& entry) { return entry.table == name; };
+    return written && std::ranges::count_if(*written, isOfTable) == 1
+           && std::ranges::any_of(*written, [&](const RowWritten& entry) {
+                  return isOfTable(entry) && entry.recno == recno && entry.inserted;
+              });
 }
 
 sqlite3* Container::handle() const

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 struct sqlite3;
@@ -88,6 +89,9 @@ public:
     /// not known: another station wrote, the schema changed, a write was taken back, a table was emptied at
     /// once, or more was written than is kept.
     std::optional<std::vector<qint64>> changedRows(const QString& table, const RowsMark& mark);
+    /// Whether the row \a recno of \a table, inserted since \a mark, is the only row that this connection
+    /// has written since, and the only write: a record number may be given again to a row after a deletion.
+    bool hasOnlyInserted(const QString& table, qint64 recno, const RowsMark& mark);
 
     /// For what has no other way, such as adding an SQL function.
     sqlite3* handle() const;
@@ -102,7 +106,11 @@ private:
     struct RowWritten {
         QByteArray table;
         qint64 recno;
+        bool inserted;
     };
+
+    /// Nothing when what was written since \a mark is not known.
+    std::optional<std::span<const RowWritten>> writtenSince(const RowsMark& mark);
 
     static void noteRowWritten(void* self, int operation, const char* database, const char* table,
                                qint64 recno);

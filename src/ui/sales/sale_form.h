@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sales/sale_header.h"
 #include "ui/framework/forms/tabbed_form.h"
 #include "ui/reports/output.h"
 #include "ui/sales/code_entry_dialog.h"
@@ -102,6 +103,7 @@ private:
     const bool m_viewOnly;
     SalePage* m_page = nullptr;
     CodeEntry m_codeEntry;
+    KeptTotals m_totals;
     QPointer<Form> m_notes;
     QPointer<Form> m_customerKey;
 };

@@ -113,7 +113,7 @@ void SaleForm::takeItem(const Item& item)
     std::optional<qint64> line;
     perform([&] {
         if (fixCurrency())
-            line = add(station(), Row(sale().row()), item.sCveAltaProd, item.nCveAltaProdCant);
+            line = add(station(), Row(sale().row()), item.sCveAltaProd, item.nCveAltaProdCant, &m_totals);
     });
     if (!line)
         return;

@@ -97,6 +97,16 @@ TEST_F(Containers, TheRowsWrittenSinceAMarkAreNamedOrSaidToBeUnknown)
         EXPECT_EQ(container.changedRows("items", mark), std::nullopt) << what;
     }
 
+    // The sums of a sale's lines are kept only while its new line is all that was written.
+    mark = container.rowsMark();
+    const qint64 added = container.insert("items", {});
+    EXPECT_TRUE(container.hasOnlyInserted("items", added, mark));
+    EXPECT_FALSE(container.hasOnlyInserted("items", added + 1, mark));
+    mark = container.rowsMark();
+    container.execute("DELETE FROM items WHERE recno = ?", {added});
+    EXPECT_EQ(container.insert("items", {}), added) << "SQLite gives the last number again";
+    EXPECT_FALSE(container.hasOnlyInserted("items", added, mark));
+
     // SQLite may empty a table without going through its rows, and then nothing is named at all.
     container.execute("DELETE FROM items");
     const qint64 last = container.insert("items", {});
