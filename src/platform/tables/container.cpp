@@ -231,7 +231,14 @@ void Container::noteRowWritten(void* self, int operation, const char*, const cha
         container.m_journalStart += static_cast<qint64>(rowsKeptInJournal);
         container.m_journal.clear();
     }
-    container.m_journal.push_back({QByteArray(table).toLower(), recno, operation == SQLITE_INSERT});
+    // A bulk write goes through here for every row: no name is copied for it.
+    std::vector<QByteArray>& names = container.m_tablesWritten;
+    auto name = std::ranges::find_if(
+        names, [table](const QByteArray& known) { return qstricmp(known.constData(), table) == 0; });
+    if (name == names.end())
+        name = names.insert(names.end(), QByteArray(table).toLower());
+    container.m_journal.push_back(
+        {static_cast<int>(name - names.begin()), recno, operation == SQLITE_INSERT});
 }
 
 RowsMark Container::rowsMark()
@@ -261,7 +268,7 @@ std::optional<std::vector<qint64>> Container::changedRows(const QString& table, 
     const QByteArray name = table.toUtf8().toLower();
     std::vector<qint64> recnos;
     for (const RowWritten& entry : *written) {
-        if (entry.table == name && std::ranges::find(recnos, entry.recno) == recnos.end())
+        if (m_tablesWritten[entry.table] == name && std::ranges::find(recnos, entry.recno) == recnos.end())
             recnos.push_back(entry.recno);
     }
     return recnos;
@@ -271,7 +278,7 @@ bool Container::hasOnlyInserted(const QString& table, qint64 recno, const RowsMa
 {
     const std::optional<std::span<const RowWritten>> written = writtenSince(mark);
     const QByteArray name = table.toUtf8().toLower();
-    const auto isOfTable = [&name](const RowWritten& entry) { return entry.table == name; };
+    const auto isOfTable = [&](const RowWritten& entry) { return m_tablesWritten[entry.table] == name; };
     return written && std::ranges::count_if(*written, isOfTable) == 1
            && std::ranges::any_of(*written, [&](const RowWritten& entry) {
                   return isOfTable(entry) && entry.recno == recno && entry.inserted;

@@ -104,7 +104,7 @@ private:
     void upgrade(const Schema& schema);
 
     struct RowWritten {
-        QByteArray table;
+        int table; ///< In m_tablesWritten.
         qint64 recno;
         bool inserted;
     };
@@ -120,7 +120,8 @@ private:
     std::unordered_map<QString, Statement> m_statements;
     qint64 m_rollbacks = 0;
     std::vector<RowWritten> m_journal;
-    qint64 m_journalStart = 0; ///< The number of the first write that the journal still holds.
+    std::vector<QByteArray> m_tablesWritten; ///< In lower case: SQLite names them as they were created.
+    qint64 m_journalStart = 0;               ///< The number of the first write that the journal still holds.
 };
 
 } // namespace dolvex

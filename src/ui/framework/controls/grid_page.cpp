@@ -171,8 +171,11 @@ void GridPage::present(Table& table, int capacity, Rows rows, bool isFirstPage,
     }
 
     m_currentRecno = current;
-    if (const std::optional<int> shift = shiftTo(rows)) {
-        change(std::move(rows), std::move(cells), *shift);
+    const std::optional<int> shift = shiftTo(rows);
+    std::vector<int> changed = shift ? changedCells(cells, *shift) : std::vector<int>();
+    // When most of the page is new, as after a search, painting it whole costs less than naming its cells.
+    if (shift && changed.size() * 4 <= cells.size()) {
+        change(std::move(rows), std::move(cells), *shift, changed);
     } else {
         beginResetModel();
         m_rows = std::move(rows);
@@ -208,14 +211,26 @@ std::optional<int> GridPage::shiftTo(const Rows& rows) const
 
 /// The rows keep their places in the view while the page turns, so only cells that now show something
 /// else are named: a row that comes in, one whose values changed, and a place that is left empty.
-void GridPage::change(Rows rows, std::vector<Cell> cells, int shift)
+std::vector<int> GridPage::changedCells(const std::vector<Cell>& cells, int shift) const
+{
+    const auto columns = static_cast<int>(m_columns.size());
+    const auto before = static_cast<int>(m_rows.size());
+    std::vector<int> changed;
+    for (int cell = 0; cell < std::ssize(cells); ++cell) {
+        const int was = cell / columns + shift;
+        if (was < 0 || was >= before || m_cells[was * columns + cell % columns] != cells[cell])
+            changed.push_back(cell);
+    }
+    return changed;
+}
+
+void GridPage::change(Rows rows, std::vector<Cell> cells, int shift, const std::vector<int>& changed)
 {
     if (shift != 0 && onRowsMoved)
         onRowsMoved(shift);
     const int before = static_cast<int>(m_rows.size());
     const int after = static_cast<int>(rows.size());
     const auto columns = static_cast<int>(m_columns.size());
-    const std::vector<Cell> shown = std::exchange(m_cells, {});
 
     if (after < before)
         beginRemoveRows({}, after, before - 1);
@@ -229,14 +244,8 @@ void GridPage::change(Rows rows, std::vector<Cell> cells, int shift)
         endInsertRows();
 
     // Cell by cell: Qt paints every row again for a change of more than one.
-    for (int place = 0; place < after; ++place) {
-        const int was = place + shift;
-        for (int column = 0; column < columns; ++column) {
-            if (was < 0 || was >= before
-                || shown[was * columns + column] != m_cells[place * columns + column])
-                emit dataChanged(index(place, column), index(place, column));
-        }
-    }
+    for (const int cell : changed)
+        emit dataChanged(index(cell / columns, cell % columns), index(cell / columns, cell % columns));
 }
 
 void GridPage::clear()

@@ -98,7 +98,10 @@ private:
     /// How many places the rows of \a rows that are on the page now would move up; nothing when the two do
     /// not overlap in the same order.
     std::optional<int> shiftTo(const Rows& rows) const;
-    void change(Rows rows, std::vector<Cell> cells, int shift);
+    /// The cells of \a cells, row by row, that show something else than what the screen has in their place
+    /// once the rows have moved up by \a shift.
+    std::vector<int> changedCells(const std::vector<Cell>& cells, int shift) const;
+    void change(Rows rows, std::vector<Cell> cells, int shift, const std::vector<int>& changed);
 
     std::vector<GridColumn> m_columns;
     Rows m_rows;
