@@ -60,6 +60,19 @@ protected:
         settings.save();
         return installation;
     }
+    /// A sale of one line of 23.20, with tickets printed, for which the customer has handed over \a typed in
+    /// the cash dialog. \a stored is the condition on `pago` that the sale then meets.
+    void sellOneLineWithCash(const QString& typed, const QString& stored)
+    {
+        ASSERT_NO_FATAL_FAILURE(
+            openShop(crm::shopLogins[2].password, "Tab Tab Tab space Return")); // with tickets
+        program.typeOnTheKeys("7501000000012\n\n\x1b");
+        program.press("F9");
+        program.typeOnTheKeys(typed);
+        program.press("alt+c");
+        ASSERT_TRUE(comesTo("cot1 WHERE pago = " + stored, 1));
+    }
+
     /// The first login, as far as the code entry of the first sale. \a settings are the keys that fill in the
     /// settings of a first login.
     void openShop(const QString& password = crm::shopLogins[2].password, const QString& settings = "Return")
@@ -266,18 +279,12 @@ TEST_F(Kiosk, DeadKeysComposeWhereTextIsTakenAndNowhereElse)
 TEST_F(Kiosk, TheChangeFollowsTheLinesAfterTheCashAndNoCashIsNegative)
 {
     installOnline();
-    ASSERT_NO_FATAL_FAILURE(
-        openShop(crm::shopLogins[2].password, "Tab Tab Tab space Return")); // with tickets
+    ASSERT_NO_FATAL_FAILURE(sellOneLineWithCash("100", "100"));
     // The change is stored in the same statement as the total that it is worked out on.
     const auto changeAt = [this](const QString& total) {
         EXPECT_TRUE(comesTo("cot1 WHERE NOT lcerrada AND total = " + total, 1));
         return local("SELECT cambio FROM cot1 WHERE NOT lcerrada").decimal();
     };
-    program.typeOnTheKeys("7501000000012\n\n\x1b");
-    program.press("F9");
-    program.typeOnTheKeys("100");
-    program.press("alt+c");
-    ASSERT_TRUE(comesTo("cot1 WHERE pago = 100", 1));
     EXPECT_EQ(changeAt("23.2"), 76.8_dec);
 
     program.press("F3");
@@ -314,13 +321,7 @@ TEST_F(Kiosk, ARefusedCashKeepsTheCashierInItsBoxWhateverLeftIt)
 {
     installOnline();
     program.useKeyboardLayout("es");
-    ASSERT_NO_FATAL_FAILURE(
-        openShop(crm::shopLogins[2].password, "Tab Tab Tab space Return")); // with tickets
-    program.typeOnTheKeys("7501000000012\n\n\x1b");
-    program.press("F9");
-    program.typeOnTheKeys("50\t");
-    program.press("alt+c");
-    ASSERT_TRUE(comesTo("cot1 WHERE pago = 50 AND cambio = 26.8", 1));
+    ASSERT_NO_FATAL_FAILURE(sellOneLineWithCash("50\t", "50 AND cambio = 26.8"));
 
     program.click(paymentBox);
     program.typeOnTheKeys("-5");
@@ -362,13 +363,7 @@ TEST_F(Kiosk, ARefusedCashKeepsTheCashierInItsBoxWhateverLeftIt)
 TEST_F(Kiosk, TextDroppedOnTheCashBoxIsTypedCash)
 {
     installOnline();
-    ASSERT_NO_FATAL_FAILURE(
-        openShop(crm::shopLogins[2].password, "Tab Tab Tab space Return")); // with tickets
-    program.typeOnTheKeys("7501000000012\n\n\x1b");
-    program.press("F9");
-    program.typeOnTheKeys("50\t");
-    program.press("alt+c");
-    ASSERT_TRUE(comesTo("cot1 WHERE pago = 50", 1));
+    ASSERT_NO_FATAL_FAILURE(sellOneLineWithCash("50\t", "50"));
 
     // Each drop comes while the lines have the keyboard, and leaves it with the other program.
     ASSERT_TRUE(program.dropText("99 ab", otherWindow, paymentBox));

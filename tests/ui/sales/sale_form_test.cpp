@@ -21,6 +21,16 @@ protected:
         ASSERT_TRUE(user.answers("Esta seguro de indicar", Answer::Yes));
     }
     QTabWidget& pages() { return *widget<QTabWidget>("frmCotiza.Pageframe1"); }
+    /// One line, whose ticket is printed, paid with 100 through the cash dialog.
+    void sellOnePaidWithAHundred()
+    {
+        station.settings.cfg_imprime = true; // for the close to have its key
+        station.printer.name = "./PDF";
+        sell({"1"});
+        press(cash);
+        user.type("100");
+        user.press(Qt::ALT | Qt::Key_C);
+    }
     void addEarlierSales()
     {
         otherStation.runScript(R"(
@@ -274,12 +284,7 @@ TEST_F(SaleScreen, OnceCashIsReceivedTheChangeFollowsEveryNewTotal)
 
 TEST_F(SaleScreen, NoCashBoxTakesANegativeAmountNorGoesOnToWhatLeftIt)
 {
-    station.settings.cfg_imprime = true; // for the close to have its key
-    station.printer.name = "./PDF";
-    sell({"1"});
-    press(cash);
-    user.type("100");
-    user.press(Qt::ALT | Qt::Key_C);
+    sellOnePaidWithAHundred();
     const QString payment = "SELECT pago, cambio, lcerrada FROM cot1";
     ASSERT_EQ(stored(payment), "100 76.8 0");
 
@@ -343,12 +348,7 @@ TEST_F(SaleScreen, NoCashBoxTakesANegativeAmountNorGoesOnToWhatLeftIt)
 /// all.
 TEST_F(SaleScreen, CashDroppedOnItsBoxIsTakenAsTypedCash)
 {
-    station.settings.cfg_imprime = true;
-    station.printer.name = "./PDF";
-    sell({"1"});
-    press(cash);
-    user.type("100");
-    user.press(Qt::ALT | Qt::Key_C);
+    sellOnePaidWithAHundred();
     const QString payment = "SELECT pago, cambio, lcerrada FROM cot1";
 
     user.click(&view());
