@@ -52,6 +52,15 @@ bool VirtualScreen::isCapsLockOn() const
     return (state.locked_mods & LockMask) != 0;
 }
 
+void VirtualScreen::setCapsLock(bool on)
+{
+    const std::unique_ptr<Display, int (*)(Display*)> server(XOpenDisplay(m_display.toLocal8Bit()),
+                                                             XCloseDisplay);
+    if (!server || !XkbLockModifiers(server.get(), XkbUseCoreKbd, LockMask, on ? LockMask : 0))
+        throw std::runtime_error("the X server does not take its keyboard's state");
+    XSync(server.get(), False);
+}
+
 /// The server keeps it, since it never resets.
 void VirtualScreen::useKeyboardLayout(const QString& layout)
 {
@@ -124,11 +133,17 @@ int RealProgram::waitForExit()
     return endedByItself ? m_program.exitCode() : -1;
 }
 
-/// The station switches Caps Lock on, which must not change what is typed.
+/// The station switches Caps Lock on, which must not change what is typed. xdotool's own way of lifting it
+/// presses Caps Lock before and after the text: where a form that opens on the way switches it on again, that
+/// second press switches it off for good.
 void RealProgram::type(const QString& text, int millisecondsAKey)
 {
-    xdotool({"type", "--clearmodifiers", "--delay", QString::number(millisecondsAKey), "--",
-             QString(text).replace('\n', '\r')});
+    const bool capsLock = isCapsLockOn();
+    if (capsLock)
+        m_screen.setCapsLock(false);
+    xdotool({"type", "--delay", QString::number(millisecondsAKey), "--", QString(text).replace('\n', '\r')});
+    if (capsLock)
+        m_screen.setCapsLock(true);
 }
 
 void RealProgram::typeOnTheKeys(const QString& text)

@@ -19,6 +19,7 @@ public:
     const QString& display() const { return m_display; }
     /// As the keyboard's light shows it.
     bool isCapsLockOn() const;
+    void setCapsLock(bool on);
     /// Such as "es", whose right Alt is AltGr.
     void useKeyboardLayout(const QString& layout);
 
