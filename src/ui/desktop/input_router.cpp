@@ -140,11 +140,15 @@ bool InputRouter::isSettled() const
     return !m_peeking && !m_catchingUp && !m_desktop.isUnwinding();
 }
 
+bool InputRouter::hasPlanned() const
+{
+    return (!m_deferred.empty() || !m_desktop.keyboard().m_queued.empty()) && !m_desktop.isPrompting();
+}
+
 /// A message box takes the user's keys only; what the program had planned waits for the answer.
 bool InputRouter::hasTurn() const
 {
-    const bool planned = !m_deferred.empty() || !m_desktop.keyboard().m_queued.empty();
-    return !m_typed.empty() || (planned && !m_desktop.isPrompting());
+    return !m_typed.empty() || hasPlanned();
 }
 
 void InputRouter::wake()
@@ -157,6 +161,7 @@ void InputRouter::wake()
         this,
         [this] {
             m_awake = false;
+            releasePaint();
             takeTurn();
         },
         Qt::QueuedConnection);
@@ -209,6 +214,26 @@ void InputRouter::runDeferred()
         m_desktop.perform(*deferred.owner, deferred.action);
 }
 
+/// What the program has planned, such as the next form after this one, changes the screen again at once:
+/// the window is painted once it is done, and not at each step on the way. What the user types is painted
+/// as it comes, and a paint never waits longer than a frame, however many steps follow one another.
+bool InputRouter::holdPaint()
+{
+    constexpr int frame = 16;
+    if (!m_awake || !hasPlanned() || (m_paintHeld && m_paintHeldSince.hasExpired(frame)))
+        return false;
+    if (!std::exchange(m_paintHeld, true))
+        m_paintHeldSince.start();
+    return true;
+}
+
+void InputRouter::releasePaint()
+{
+    if (std::exchange(m_paintHeld, false))
+        QCoreApplication::postEvent(&m_desktop.window(), new QEvent(QEvent::UpdateRequest),
+                                    Qt::LowEventPriority);
+}
+
 bool InputRouter::takeEscape()
 {
     {
@@ -229,6 +254,8 @@ bool InputRouter::takeEscape()
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::UpdateRequest && watched == &m_desktop.window())
+        return holdPaint();
     if (event->type() == QEvent::InputMethod)
         return filterComposed(*watched, static_cast<QInputMethodEvent&>(*event));
     // One of the system's dialogs has the keyboard and the mouse to itself, and a menu or a drop-down list

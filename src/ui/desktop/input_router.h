@@ -2,6 +2,7 @@
 
 #include "ui/desktop/scan_shield.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -60,10 +61,13 @@ private:
     };
 
     bool isSettled() const;
+    bool hasPlanned() const;
     bool hasTurn() const;
     void takeTurn();
     void takeKeyboard();
     void runDeferred();
+    bool holdPaint();
+    void releasePaint();
     bool filterKey(QEvent& event);
     bool filterComposed(QObject& receiver, QInputMethodEvent& input);
     bool filterMouse(QEvent& event);
@@ -81,6 +85,8 @@ private:
     int m_refusals = 0; ///< Of the controls that the user was leaving, so far.
     Press m_press;      ///< Of the mouse button that is down.
     bool m_awake = false;
+    bool m_paintHeld = false; ///< The window's paint, until the turn that is on its way.
+    QElapsedTimer m_paintHeldSince;
     bool m_peeking = false;
     bool m_composing = false;  ///< While a composed text that waited its turn is handed over.
     bool m_catchingUp = false; ///< While the keys read before a composed letter are queued ahead of it.

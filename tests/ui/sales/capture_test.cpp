@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 
 #include <ranges>
@@ -51,34 +52,54 @@ public:
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             painted[static_cast<QWidget*>(watched)] += static_cast<QPaintEvent*>(event)->region();
+            ++times[static_cast<QWidget*>(watched)];
+        }
         return false;
     }
 
     std::map<QWidget*, QRegion> painted;
+    std::map<QWidget*, int> times;
 };
 
+QImage onScreen(const QWidget& widget, const QRect& part)
+{
+    const QPoint place = widget.mapTo(widget.window(), part.topLeft());
+    return widget.screen()
+        ->grabWindow(widget.window()->winId(), place.x(), place.y(), part.width(), part.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage rendered(QWidget& widget, const QRect& part)
+{
+    return widget.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 /// A scan on a full grid moves its rows up on the screen as they are, and paints only the new line, the line
-/// that loses the highlight and the amounts that changed. The screen then shows what painting it all would.
+/// that loses the highlight, the amounts that changed and the scroll bar's handle, in one go: the sale form
+/// is not painted once as the code entry closes and again as it opens. The screen then shows what painting it
+/// all would.
 TEST_F(Capture, OneMoreLineOnAFullGridPaintsItAndTheChangedAmountsAndNotEveryRow)
 {
     station.fendro().execute(R"(
-        WITH RECURSIVE n(i) AS (SELECT 101 UNION ALL SELECT i + 1 FROM n WHERE i < 160)
+        WITH RECURSIVE n(i) AS (SELECT 101 UNION ALL SELECT i + 1 FROM n WHERE i < 400)
         INSERT INTO productos (nprod, descrip, numparte, nmoneda, porciva, costo, publico, lactivo1, lvigente)
         SELECT i, 'Artículo ' || i, 'P-' || i, 1, 16, '5', (10 + i) || '.25', '1', 1 FROM n)");
     open();
-    const Form& form = *desktop.findWindow("frmCotiza");
+    Form& form = *desktop.findWindow("frmCotiza");
     QTableView& rows = lines().view();
     const int height = rows.verticalHeader()->defaultSectionSize();
     const int fit = rows.viewport()->height() / height;
     ASSERT_LT(fit, 50);
-    for (int product = 101; product <= 101 + fit; ++product)
+    const int last = 101 + 4 * fit; // so that the scroll bar's handle is a small part of it
+    for (int product = 101; product < last; ++product)
         user.type(QString::number(product) + "\n\n");
 
     const Paints paints(*desktop.window().centralWidget());
-    user.type(QString::number(102 + fit) + "\n\n");
-    ASSERT_EQ(lines().page().index(fit - 1, 0).data().toString(), QString::number(102 + fit));
+    user.type(QString::number(last) + "\n\n");
+    ASSERT_EQ(lines().page().index(fit - 1, 0).data().toString(), QString::number(last));
 
     // The code entry opens again over the grid, and what it covered is painted again as well.
     const Form& entry = *desktop.activeForm();
@@ -94,16 +115,17 @@ TEST_F(Capture, OneMoreLineOnAFullGridPaintsItAndTheChangedAmountsAndNotEveryRow
     };
     EXPECT_TRUE(paints.painted.contains(box("Importe Total")));
     EXPECT_FALSE(paints.painted.contains(box("Nombre del Cliente")));
+    EXPECT_EQ(paints.times.at(&form), 1)
+        << "the frame of the sale form, whose title goes pale under the code entry";
+
+    QScrollBar& bar = *lines().findChild<QScrollBar*>();
+    const QRect overBar(bar.mapFrom(entry.parentWidget(), entry.pos()), entry.size());
+    EXPECT_LT((paints.painted.at(&bar) - overBar).boundingRect().height(), bar.height() / 3);
 
     const QRect beside = QRect(QPoint(), rows.viewport()->size()) & QRect(0, 0, covered.left(), INT_MAX);
-    const QPoint place = rows.viewport()->mapTo(&desktop.window(), beside.topLeft());
-    const QImage shown =
-        desktop.window()
-            .screen()
-            ->grabWindow(desktop.window().winId(), place.x(), place.y(), beside.width(), beside.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, rows.viewport()->grab(beside).toImage().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(onScreen(*rows.viewport(), beside), rendered(*rows.viewport(), beside));
+    const QRect below = bar.rect() & QRect(0, overBar.bottom() + 1, bar.width(), bar.height());
+    EXPECT_EQ(onScreen(bar, below), rendered(bar, below));
 }
 
 TEST_F(Capture, NothingButANumberPassesForAQuantity)

@@ -41,7 +41,7 @@ kzgrid::kzgrid(Context& context, QString recordSource, std::vector<GridColumn> c
     , m_desktop(context.desktop)
     , m_recordSource(std::move(recordSource))
     , m_page(completed(std::move(columns), table()))
-    , m_scrollBar(new QScrollBar)
+    , m_scrollBar(new GridScrollBar)
 {
     m_view = new GridView(m_page, [this](const QModelIndex& cell) -> GridView::RowColors {
         if (m_page.rows()[cell.row()].recno == anRecnoGrid)
@@ -221,9 +221,7 @@ void kzgrid::showPage()
     if (m_scrollBar->isSliderDown())
         return;
     m_scrolledTo = m_page.rowsAbove();
-    m_scrollBar->setRange(0, m_page.rowsAbove() + m_page.rowsBelow());
-    m_scrollBar->setPageStep(m_view->capacity());
-    m_scrollBar->setValue(m_scrolledTo);
+    m_scrollBar->place(m_page.rowsAbove() + m_page.rowsBelow(), m_view->capacity(), m_scrolledTo);
 }
 
 void kzgrid::scrollBy(int rows)

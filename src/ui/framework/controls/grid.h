@@ -9,10 +9,10 @@
 
 class QInputMethodEvent;
 class QKeyEvent;
-class QScrollBar;
 
 namespace dolvex {
 
+class GridScrollBar;
 class TextBox;
 
 /// The rows of an open table, in its order and under its filter. The grid's current row is the table's.
@@ -101,7 +101,7 @@ private:
     const QString m_recordSource;
     GridPage m_page;
     GridView* m_view;
-    QScrollBar* m_scrollBar;
+    GridScrollBar* m_scrollBar;
     std::unique_ptr<CellControls> m_cells; ///< Null until a column has controls.
     TextBox* m_editor = nullptr;
     Value m_valueBeforeEdit;

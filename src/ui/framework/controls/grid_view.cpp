@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 
 namespace dolvex {
@@ -190,6 +192,48 @@ void GridView::focusOutEvent(QFocusEvent* event)
 QVariant GridView::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     return query == Qt::ImEnabled ? QVariant(true) : QTableView::inputMethodQuery(query);
+}
+
+// The scroll bar
+
+GridScrollBar::GridScrollBar()
+    : QScrollBar(Qt::Vertical)
+{}
+
+void GridScrollBar::place(int maximum, int pageStep, int value)
+{
+    const int endsBefore = ends();
+    m_changed = handleRect();
+    {
+        const QScopedValueRollback placing(m_placing, true);
+        setRange(0, maximum);
+        setPageStep(pageStep);
+        setValue(value);
+    }
+    const QRect changed = std::exchange(m_changed, {});
+    if (ends() != endsBefore)
+        update();
+    else if (changed != handleRect())
+        update(changed | handleRect());
+}
+
+void GridScrollBar::sliderChange(SliderChange change)
+{
+    if (!m_placing)
+        return QScrollBar::sliderChange(change);
+    m_changed |= handleRect();
+}
+
+QRect GridScrollBar::handleRect() const
+{
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+int GridScrollBar::ends() const
+{
+    return (minimum() == maximum() ? 4 : 0) | (value() == minimum() ? 2 : 0) | (value() == maximum() ? 1 : 0);
 }
 
 } // namespace dolvex

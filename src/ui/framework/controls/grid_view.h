@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QScrollBar>
 #include <QTableView>
 
 #include <functional>
@@ -60,6 +61,28 @@ private:
     int m_marked = -1;        ///< The row that the header marks; the header does not move with the rows.
     QRect m_leftEmpty;        ///< Where the rows that are going were.
     bool m_layingOut = false; ///< The rows that changed have been named, so the layout paints nothing.
+};
+
+/// A grid's scroll bar. Qt paints the whole bar whenever its range or value changes, as they do with each
+/// line that a sale gains; this one paints only where its handle was and is, unless it reaches or leaves an
+/// end, where the arrows change too.
+class GridScrollBar : public QScrollBar {
+public:
+    GridScrollBar();
+
+    /// Sets the range from 0, the rows that a page shows and the position, as one change.
+    void place(int maximum, int pageStep, int value);
+
+protected:
+    void sliderChange(SliderChange change) override;
+
+private:
+    QRect handleRect() const;
+    /// What else the bar shows from its value: whether there is a handle, and which ends it touches.
+    int ends() const;
+
+    bool m_placing = false;
+    QRect m_changed; ///< Where the handle has been, while it is placed.
 };
 
 } // namespace dolvex
