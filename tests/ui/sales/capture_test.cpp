@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QScreen>
@@ -115,6 +116,8 @@ TEST_F(Capture, OneMoreLineOnAFullGridPaintsItAndTheChangedAmountsAndNotEveryRow
     };
     EXPECT_TRUE(paints.painted.contains(box("Importe Total")));
     EXPECT_FALSE(paints.painted.contains(box("Nombre del Cliente")));
+    const auto labels = form.findChildren<QLabel*>();
+    EXPECT_FALSE(paints.painted.contains(*std::ranges::find(labels, "F2", &QLabel::text)));
     EXPECT_EQ(paints.times.at(&form), 1)
         << "the frame of the sale form, whose title goes pale under the code entry";
 

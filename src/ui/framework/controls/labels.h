@@ -19,7 +19,8 @@ class kzlabelinverso : public kzlabel {
 public:
     explicit kzlabelinverso(const QString& caption = "Label1");
 
-    void Refresh() override { update(); }
+    /// Takes its own caption again, which paints it where that has changed.
+    void Refresh() override { setText(text()); }
 };
 
 /// Text in the caption colour.
