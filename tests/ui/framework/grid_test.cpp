@@ -1,9 +1,13 @@
 #include "sales_form.h"
 #include "support/sql_effort.h"
 #include "ui/framework/controls/grid.h"
+#include "ui/framework/controls/grid_view.h"
 
+#include <QCoreApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 
 namespace dolvex {
 namespace {
@@ -191,6 +195,40 @@ TEST_F(Grid, SumsTheRowsOfTheCurrentKeyWithTheirBufferedValues)
     whole.cFieldToSum = "cantprod";
     whole.Refresh();
     EXPECT_EQ(whole.nColumnSum, 45);
+}
+
+/// A grid's scroll bar paints only where its handle moves, and in bands. On the screen it looks as Qt's own
+/// at each place, whether it goes there in a small step, a long jump or onto an end.
+TEST(GridScrollBar, LooksAsQtsOwnWhereverItIsPlaced)
+{
+    QWidget window;
+    auto* bar = new GridScrollBar;
+    auto* qts = new QScrollBar(Qt::Vertical);
+    for (QScrollBar* each : {static_cast<QScrollBar*>(bar), qts})
+        each->setParent(&window);
+    bar->setGeometry(16, 0, 16, 600); // away from the pointer, which is at the corner
+    qts->setGeometry(32, 0, 16, 600);
+    window.resize(48, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto shown = [&window](const QScrollBar& which) {
+        return window.screen()->grabWindow(window.winId(), which.x(), 0, 16, 600).toImage();
+    };
+
+    struct Place {
+        int maximum, pageStep, value;
+    };
+    for (const Place& place :
+         {Place{0, 40, 0}, Place{10, 40, 10}, Place{11, 40, 11}, Place{200, 40, 200}, Place{201, 40, 120},
+          Place{201, 40, 0}, Place{201, 23, 3}, Place{201, 23, 201}}) {
+        bar->place(place.maximum, place.pageStep, place.value);
+        qts->setRange(0, place.maximum);
+        qts->setPageStep(place.pageStep);
+        qts->setValue(place.value);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        EXPECT_EQ(shown(*bar), shown(*qts)) << place.maximum << " " << place.pageStep << " " << place.value;
+    }
 }
 
 } // namespace

@@ -65,7 +65,7 @@ private:
 
 /// A grid's scroll bar. Qt paints the whole bar whenever its range or value changes, as they do with each
 /// line that a sale gains; this one paints only where its handle was and is, unless it reaches or leaves an
-/// end, where the arrows change too.
+/// end, where the arrows change too. It looks as Qt's own.
 class GridScrollBar : public QScrollBar {
 public:
     GridScrollBar();
@@ -75,6 +75,7 @@ public:
 
 protected:
     void sliderChange(SliderChange change) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QRect handleRect() const;
