@@ -218,9 +218,10 @@ TEST(GridScrollBar, LooksAsQtsOwnWhereverItIsPlaced)
     struct Place {
         int maximum, pageStep, value;
     };
-    for (const Place& place :
-         {Place{0, 40, 0}, Place{10, 40, 10}, Place{11, 40, 11}, Place{200, 40, 200}, Place{201, 40, 120},
-          Place{201, 40, 0}, Place{201, 23, 3}, Place{201, 23, 201}}) {
+    // Steps, jumps and ends; the last handle is larger than the one before, at either side of it.
+    for (const Place& place : {Place{0, 40, 0}, Place{10, 40, 10}, Place{11, 40, 11}, Place{200, 40, 200},
+                               Place{201, 40, 120}, Place{201, 40, 0}, Place{201, 23, 3}, Place{201, 23, 201},
+                               Place{200, 23, 100}, Place{200, 60, 100}}) {
         bar->place(place.maximum, place.pageStep, place.value);
         qts->setRange(0, place.maximum);
         qts->setPageStep(place.pageStep);

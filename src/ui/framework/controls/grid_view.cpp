@@ -204,25 +204,25 @@ GridScrollBar::GridScrollBar()
 void GridScrollBar::place(int maximum, int pageStep, int value)
 {
     const int endsBefore = ends();
-    m_changed = handleRect();
+    const QRect before = handleRect();
     {
         const QScopedValueRollback placing(m_placing, true);
         setRange(0, maximum);
         setPageStep(pageStep);
         setValue(value);
     }
-    const QRect changed = std::exchange(m_changed, {});
+    // The style draws the handle's edge a pixel or two beyond the handle.
+    constexpr int edge = 3;
     if (ends() != endsBefore)
         update();
-    else if (changed != handleRect())
-        update(changed | handleRect());
+    else if (const QRect now = handleRect(); now != before)
+        update((before | now).adjusted(0, -edge, 0, edge));
 }
 
 void GridScrollBar::sliderChange(SliderChange change)
 {
     if (!m_placing)
-        return QScrollBar::sliderChange(change);
-    m_changed |= handleRect();
+        QScrollBar::sliderChange(change);
 }
 
 /// Qt's raster engine hands a fill of more than about a hundred rows to other threads and waits for them,

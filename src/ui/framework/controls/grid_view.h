@@ -83,7 +83,6 @@ private:
     int ends() const;
 
     bool m_placing = false;
-    QRect m_changed; ///< Where the handle has been, while it is placed.
 };
 
 } // namespace dolvex
