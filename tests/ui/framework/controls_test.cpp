@@ -238,6 +238,24 @@ TEST_F(Controls, TheEditMenuAndTheEditToolbarWorkOnTheBox)
     EXPECT_EQ(box.text(), "XANA");
 }
 
+/// On a till nobody may own X's clipboard, which then offers no format at all; Qt 6.4 fails on that in a
+/// memo.
+TEST_F(Controls, AMemoTakesWhatTheClipboardHoldsAndNothingFromAnEmptyOne)
+{
+    kzeditbox& notes = bound<kzeditbox>("notas");
+    user.type("uno");
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    user.click(&notes, {}, Qt::RightButton);
+    user.type("a"); // Pegar
+    user.press(Qt::CTRL | Qt::Key_V);
+    EXPECT_EQ(notes.toPlainText(), "uno");
+
+    QApplication::clipboard()->setText("dos");
+    user.click(&notes, {}, Qt::RightButton);
+    user.type("a");
+    EXPECT_EQ(notes.toPlainText(), "dos");
+}
+
 TEST_F(Controls, WhatIsTypedStaysThroughAMenuClosedByEsc)
 {
     desktop.menus().bar().addMenu("&Iniciar")->addAction("&Nuevo usuario");

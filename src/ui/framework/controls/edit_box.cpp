@@ -2,6 +2,8 @@
 
 #include "ui/framework/menus.h"
 
+#include <QMimeData>
+
 namespace dolvex {
 
 kzeditbox::kzeditbox(Context& context, ControlSource source)
@@ -38,6 +40,14 @@ void kzeditbox::contextMenuEvent(QContextMenuEvent* event)
 {
     selectAll();
     meme(*this, event->globalPos());
+}
+
+/// X's clipboard offers no format at all while nobody owns it, as on a till that has copied nothing yet, and
+/// Qt 6.4 then reads the first of none: a paste or a drop of nothing would end the program.
+void kzeditbox::insertFromMimeData(const QMimeData* source)
+{
+    if (!source->formats().isEmpty())
+        QPlainTextEdit::insertFromMimeData(source);
 }
 
 } // namespace dolvex
