@@ -182,6 +182,20 @@ void Operator::click(QWidget* widget, std::optional<QPoint> point, Qt::MouseButt
     settle();
 }
 
+void Operator::wheel(QWidget* widget, int notches, std::optional<QPoint> point)
+{
+    ASSERT_TRUE(widget && widget->isVisible());
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint at = point.value_or(widget->rect().center());
+    const QPoint local = widget->mapTo(widget->window(), at);
+    const QPoint global = widget->mapToGlobal(at);
+    // A notch of a wheel is 15 degrees, given in eighths of a degree; towards the user is negative.
+    post([=, time = ++m_mouseTime] {
+        QWindowSystemInterface::handleWheelEvent(window, time, local, global, {}, {0, -120 * notches});
+    });
+    settle();
+}
+
 void Operator::mouseDown(QWidget* widget)
 {
     ASSERT_TRUE(widget && widget->isVisible());

@@ -40,6 +40,9 @@ public:
     /// In the middle of the widget, unless a point in it is given.
     void click(QWidget* widget, std::optional<QPoint> point = {}, Qt::MouseButton button = Qt::LeftButton);
     void doubleClick(QWidget* widget, std::optional<QPoint> point = {});
+    /// Turns the wheel by \a notches with the pointer over the widget, in its middle unless a point in it is
+    /// given; towards the user, as for the rows further on, where \a notches is positive.
+    void wheel(QWidget* widget, int notches, std::optional<QPoint> point = {});
     /// The two halves of a click, for what the program does in between.
     void mouseDown(QWidget* widget);
     void mouseUp(QWidget* widget);
