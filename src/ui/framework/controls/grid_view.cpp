@@ -136,6 +136,9 @@ void GridView::moveRows(int rows)
         return viewport()->update();
     // Only the pixels: a control over a cell is put in its place by the grid.
     viewport()->scroll(0, -pixels, viewport()->rect());
+    // Rows that move down also move into the strip below the last whole row, which shows no row.
+    if (const int whole = capacity() * verticalHeader()->defaultSectionSize(); pixels < 0)
+        viewport()->update(0, whole, viewport()->width(), viewport()->height() - whole);
     m_cursor.ry() -= rows; // the frame has moved with its cell
 }
 
@@ -203,26 +206,43 @@ GridScrollBar::GridScrollBar()
 
 void GridScrollBar::place(int maximum, int pageStep, int value)
 {
-    const int endsBefore = ends();
-    const QRect before = handleRect();
     {
         const QScopedValueRollback placing(m_placing, true);
         setRange(0, maximum);
         setPageStep(pageStep);
         setValue(value);
     }
-    // The style draws the handle's edge a pixel or two beyond the handle.
-    constexpr int edge = 3;
-    if (ends() != endsBefore)
-        update();
-    else if (const QRect now = handleRect(); now != before)
-        update((before | now).adjusted(0, -edge, 0, edge));
+    showChange();
 }
 
-void GridScrollBar::sliderChange(SliderChange change)
+/// Whatever moved the handle: a place, the bar's own arrows, trough and wheel, or a drag.
+void GridScrollBar::sliderChange(SliderChange)
 {
     if (!m_placing)
-        QScrollBar::sliderChange(change);
+        showChange();
+}
+
+/// The handle's place at the last change is where the screen shows it once the paints asked for so far are
+/// done, so the bar is painted again there and where the handle is now. The bar's own actions move the handle
+/// before the grid places it, so a place cannot take the place that it finds as the one on the screen.
+void GridScrollBar::showChange()
+{
+    // The style draws the handle's edge a pixel or two beyond the handle.
+    constexpr int edge = 3;
+    const QRect now = handleRect();
+    const int endsNow = ends();
+    if (endsNow != m_shownEnds)
+        update();
+    else if (now != m_shown)
+        update((m_shown | now).adjusted(0, -edge, 0, edge));
+    m_shown = now;
+    m_shownEnds = endsNow;
+}
+
+void GridScrollBar::resizeEvent(QResizeEvent* event)
+{
+    QScrollBar::resizeEvent(event);
+    m_shown = handleRect(); // Qt paints it all anew
 }
 
 /// Qt's raster engine hands a fill of more than about a hundred rows to other threads and waits for them,

@@ -64,8 +64,8 @@ private:
 };
 
 /// A grid's scroll bar. Qt paints the whole bar whenever its range or value changes, as they do with each
-/// line that a sale gains; this one paints only where its handle was and is, unless it reaches or leaves an
-/// end, where the arrows change too. It looks as Qt's own.
+/// line that a sale gains; this one paints only where its handle was and is, however it moved, unless it
+/// reaches or leaves an end, where the arrows change too. It looks as Qt's own.
 class GridScrollBar : public QScrollBar {
 public:
     GridScrollBar();
@@ -75,13 +75,17 @@ public:
 
 protected:
     void sliderChange(SliderChange change) override;
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void showChange();
     QRect handleRect() const;
     /// What else the bar shows from its value: whether there is a handle, and which ends it touches.
     int ends() const;
 
+    QRect m_shown;        ///< Where the paints asked for so far leave the handle.
+    int m_shownEnds = -1; ///< And what they leave of the rest.
     bool m_placing = false;
 };
 
