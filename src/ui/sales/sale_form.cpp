@@ -155,7 +155,6 @@ void SaleForm::resizeEvent(QResizeEvent* event)
 
 void SaleForm::settleEdits()
 {
-    takeTypedPayment();
     // The header goes first: the line's edit may change the total, and then its change, over one typed by
     // hand.
     if (m_page->grid().hasEdit())
@@ -166,8 +165,7 @@ void SaleForm::settleEdits()
 bool SaleForm::save()
 {
     station().areas.select("cot1");
-    // A cash that is refused keeps the cashier on the sale, as what cannot be handed over does.
-    if (!writebuffer() || !takeTypedPayment())
+    if (!writebuffer())
         return false;
     settleEdits();
     return kzformtab::save();
@@ -183,14 +181,6 @@ void SaleForm::Refresh()
         if (dialog && dialog->isOpen())
             dialog->Refresh();
     }
-}
-
-bool SaleForm::takeTypedPayment()
-{
-    if (sale().get("pago") == sale().storedValue("pago") || takePayment(context(), sale()))
-        return true;
-    m_page->refusePayment();
-    return false;
 }
 
 bool SaleForm::showSale()
@@ -234,8 +224,6 @@ bool SaleForm::startSale()
 void SaleForm::keepHeaderEdits()
 {
     const bool flushed = writebuffer();
-    if (flushed)
-        takeTypedPayment(); // a cash that is refused is the value lost
     if (flushed ? save() : !sale().hasChanges() || perform([this] { sale().commit(); }))
         return;
     sale().revert();

@@ -30,7 +30,7 @@ public:
     Navigation cmdPrev() override;
     Navigation cmdNextReg() override;
     Navigation cmdGoBottom() override;
-    /// False also when the cash typed is refused: the cashier stays on the sale.
+    /// False also when what was typed is refused: the cashier stays on the sale.
     bool save() override;
 
     void Activate() override;
@@ -60,9 +60,6 @@ private:
     bool startSale();
     void keepHeaderEdits();
     void settleEdits();
-    /// The cash typed into the page's box, which a function key or the record protocol hands over without the
-    /// box being left. False when it is refused, and the cashier is kept in the box.
-    bool takeTypedPayment();
     /// Puts the first page in front, with every edit stored. False when there is no sale to act on, or an
     /// edit was refused.
     bool showSale();

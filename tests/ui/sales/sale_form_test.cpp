@@ -309,9 +309,16 @@ TEST_F(SaleScreen, NoCashBoxTakesANegativeAmountNorGoesOnToWhatLeftIt)
         {"the page's box, and a click on Imprimir", false, [&] { user.click(button("Kzcmdbutton14")); }},
         {"the page's box, and the key of a button that it shows", false, [&] { press("Kzcmdbutton2"); }},
         {"the page's box, and the key of one that it does not", false, [&] { press(cash); }},
+        {"the dialog's box, and its close by Ctrl+K", true, [&] { user.press(Qt::CTRL | Qt::Key_K); }},
+        {"the dialog's box, and the toolbar's close", true, [&] { user.click(widget("otoolbar.cmdClose")); }},
         {"the page's box, and the close of the form", false, [&] { user.press(Qt::CTRL | Qt::Key_K); }},
+        {"the page's box, and the form's close box", false,
+         [&] { user.run([this] { desktop.activeForm()->close(); }); }},
+        {"the page's box, and the toolbar's save", false, [&] { user.click(widget("otoolbar.cmdSave")); }},
+        {"the page's box, and another sale", false, [&] { user.press(Qt::CTRL | Qt::Key_A); }},
         {"the page's box, and a click on the list", false,
          [&] { user.click(pages().tabBar(), pages().tabBar()->tabRect(1).center()); }},
+        {"the page's box, and the list's key", false, [&] { user.press(Qt::CTRL | Qt::Key_Tab); }},
     };
     for (const Case& given : cases) {
         SCOPED_TRACE(given.what);
@@ -342,6 +349,11 @@ TEST_F(SaleScreen, NoCashBoxTakesANegativeAmountNorGoesOnToWhatLeftIt)
     user.type("30\t");
     user.press(Qt::ALT | Qt::Key_C);
     EXPECT_EQ(stored(payment), "30 6.8 0");
+    press(cash);
+    user.type("20");
+    user.press(Qt::CTRL | Qt::Key_K);
+    EXPECT_EQ(activeCaption(), "Punto de Venta");
+    EXPECT_EQ(stored(payment), "20 -3.2 0") << "the cash that the close takes, with its change";
 }
 
 /// Cash dropped on the page's box is cash typed there, and the close takes it as the box shows it, or not at
