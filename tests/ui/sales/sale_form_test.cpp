@@ -356,6 +356,57 @@ TEST_F(SaleScreen, NoCashBoxTakesANegativeAmountNorGoesOnToWhatLeftIt)
     EXPECT_EQ(stored(payment), "20 -3.2 0") << "the cash that the close takes, with its change";
 }
 
+/// A charge typed into a line and refused as the sale is stored or closed keeps the cashier on the line,
+/// which keeps the charge that it had; so does a quantity that is no number, where the cell is not left
+/// first.
+TEST_F(SaleScreen, ARefusedEditOfALineKeepsTheCashierOnTheSaleWhateverWouldStoreOrCloseIt)
+{
+    station.user.sys_lvajust = 1;
+    sell({"1"});
+    const QString line = "SELECT cantprod, porccargo, totalprod FROM datcot1";
+    ASSERT_EQ(stored(line), "1 0 23.2");
+    constexpr int quantity = 3;
+    constexpr int charge = 5;
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+        bool leavesTheCell = false;
+    };
+    const Way ways[] = {
+        {"Ctrl+K", [&] { user.press(Qt::CTRL | Qt::Key_K); }},
+        {"the close box", [&] { user.run([this] { desktop.activeForm()->close(); }); }},
+        {"the toolbar's save", [&] { user.click(widget("otoolbar.cmdSave")); }},
+        {"the list", [&] { user.click(pages().tabBar(), pages().tabBar()->tabRect(1).center()); }, true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        clickCell(0, charge);
+        user.type("-5");
+        way.leave();
+        ASSERT_TRUE(user.answers("El porcentaje de cargo no puede ser negativo"));
+        ASSERT_EQ(activeCaption(), "Punto de Venta");
+        EXPECT_EQ(pages().currentIndex(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), &view());
+        EXPECT_EQ(lines().currentColumn(), charge);
+        EXPECT_EQ(cell(0, charge), "0.00");
+        EXPECT_EQ(stored(line), "1 0 23.2");
+        if (way.leavesTheCell)
+            continue;
+
+        clickCell(0, quantity);
+        user.type("1a");
+        way.leave();
+        EXPECT_EQ(notice(), "El número no es válido.");
+        ASSERT_EQ(activeCaption(), "Punto de Venta");
+        user.type("\x1b");
+    }
+    clickCell(0, charge);
+    user.type("5");
+    user.press(Qt::CTRL | Qt::Key_K);
+    EXPECT_EQ(activeCaption(), "");
+    EXPECT_EQ(stored(line), "1 5 24.36");
+}
+
 /// Cash dropped on the page's box is cash typed there, and the close takes it as the box shows it, or not at
 /// all.
 TEST_F(SaleScreen, CashDroppedOnItsBoxIsTakenAsTypedCash)
