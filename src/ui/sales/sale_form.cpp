@@ -195,7 +195,7 @@ bool SaleForm::showSale()
 
 bool SaleForm::cmdNew()
 {
-    if (!mayNavigate())
+    if (!mayNavigate() || !keepHeaderEdits())
         return false;
     if (startSale())
         queueCodeEntry();
@@ -204,8 +204,6 @@ bool SaleForm::cmdNew()
 
 bool SaleForm::startSale()
 {
-    keepHeaderEdits();
-
     Table& sales = sale();
     sales.append(newSale(station(), GetRandomNIP(sales, "numcot1", station().random), m_till));
     sales.commit();
@@ -218,15 +216,16 @@ bool SaleForm::startSale()
     return true;
 }
 
-/// The next customer is never held up, and what was typed into the sale before is stored all the same: a
-/// box whose value cannot be taken loses only that value. Only a header that cannot be stored at all, of
-/// which the user has been told, loses its changes.
-void SaleForm::keepHeaderEdits()
+/// What was typed into the sale before is stored first. A box that refuses it keeps the cashier there, as
+/// every other command does; but a header that cannot be stored, of which the user has been told, does not
+/// hold up the next customer, and loses its changes.
+bool SaleForm::keepHeaderEdits()
 {
-    const bool flushed = writebuffer();
-    if (flushed ? save() : !sale().hasChanges() || perform([this] { sale().commit(); }))
-        return;
-    sale().revert();
+    if (!writebuffer())
+        return false;
+    if (!save())
+        sale().revert();
+    return true;
 }
 
 bool SaleForm::mayNavigate()

@@ -22,7 +22,8 @@ class SaleForm : public kzformtab {
 public:
     SaleForm(Context& context, Till till, const SaleOpening& opening);
 
-    /// Starts a sale, and its capture. The sale before stays as it is, open or not.
+    /// Starts a sale, and its capture. The sale before stays as it is, open or not. False when what was
+    /// typed into it is refused: the cashier then stays on it.
     bool cmdNew() override;
     bool cmdDelete() override;
     Navigation cmdMoveRecno() override;
@@ -58,7 +59,7 @@ private:
     bool mayNavigate();
     /// False when the older till's currency dialog was refused: the new sale then waits, without a capture.
     bool startSale();
-    void keepHeaderEdits();
+    bool keepHeaderEdits();
     void settleEdits();
     /// Puts the first page in front, with every edit stored. False when there is no sale to act on, or an
     /// edit was refused.

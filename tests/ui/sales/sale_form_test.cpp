@@ -316,6 +316,7 @@ TEST_F(SaleScreen, NoCashBoxTakesANegativeAmountNorGoesOnToWhatLeftIt)
          [&] { user.run([this] { desktop.activeForm()->close(); }); }},
         {"the page's box, and the toolbar's save", false, [&] { user.click(widget("otoolbar.cmdSave")); }},
         {"the page's box, and another sale", false, [&] { user.press(Qt::CTRL | Qt::Key_A); }},
+        {"the page's box, and the next sale", false, [&] { user.press(Qt::CTRL | Qt::Key_N); }},
         {"the page's box, and a click on the list", false,
          [&] { user.click(pages().tabBar(), pages().tabBar()->tabRect(1).center()); }},
         {"the page's box, and the list's key", false, [&] { user.press(Qt::CTRL | Qt::Key_Tab); }},
@@ -376,6 +377,7 @@ TEST_F(SaleScreen, ARefusedEditOfALineKeepsTheCashierOnTheSaleWhateverWouldStore
         {"Ctrl+K", [&] { user.press(Qt::CTRL | Qt::Key_K); }},
         {"the close box", [&] { user.run([this] { desktop.activeForm()->close(); }); }},
         {"the toolbar's save", [&] { user.click(widget("otoolbar.cmdSave")); }},
+        {"the next sale", [&] { user.press(Qt::CTRL | Qt::Key_N); }},
         {"the list", [&] { user.click(pages().tabBar(), pages().tabBar()->tabRect(1).center()); }, true},
     };
     for (const Way& way : ways) {
@@ -526,9 +528,12 @@ TEST_F(SaleScreen, KeyAndNotesAreTypedBesideTheFormAndFollowItsSale)
     EXPECT_THAT(desktop.forms(), IsEmpty());
 }
 
-TEST_F(SaleScreen, ANewSaleKeepsTheChangesOfTheLastOneThoughABoxCannotBeLeft)
+/// The next sale starts with what was typed into the one before stored. A box that does not take what was
+/// typed keeps the cashier on that sale, as it does for every other command, until it is mended.
+TEST_F(SaleScreen, ANewSaleStoresWhatWasTypedIntoTheLastOneAndWaitsForABoxThatRefusesIt)
 {
     sell({});
+    const QString sales = "SELECT notas, pago FROM cot1";
     user.run([this] { station.areas.use("cot1").set("notas", "Sin bolsa"); }); // as a dialog leaves it
     QDate date;
     auto* box = new TextBox(context, ControlSource(date));
@@ -537,17 +542,28 @@ TEST_F(SaleScreen, ANewSaleKeepsTheChangesOfTheLastOneThoughABoxCannotBeLeft)
     user.click(box);
     user.type("2024.13.45");
     user.press(Qt::CTRL | Qt::Key_N);
+    EXPECT_TRUE(notice().contains("AAAA.MM.DD"));
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), "2024.13.45") << "to be mended";
+    EXPECT_EQ(stored(sales), " 0") << "no next sale";
+    user.type("2024.12.24");
+    user.press(Qt::CTRL | Qt::Key_N);
     user.type("\x1b");
-    EXPECT_EQ(stored("SELECT notas FROM cot1"), "Sin bolsa|");
+    EXPECT_EQ(stored(sales), "Sin bolsa 0| 0");
+    EXPECT_EQ(date, QDate(2024, 12, 24));
 
     user.run([this] { station.areas.use("cot1").set("notas", "Con bolsa"); });
     user.click(boxOf("pago"));
     user.type("-5");
     user.press(Qt::CTRL | Qt::Key_N);
     ASSERT_TRUE(user.answers("Ningún importe puede ser negativo."));
+    EXPECT_EQ(QApplication::focusWidget(), boxOf("pago"));
+    EXPECT_EQ(boxOf("pago")->selectedText(), "0.00") << "over the cash that the sale kept";
+    EXPECT_EQ(stored(sales), "Sin bolsa 0|Con bolsa 0") << "no next sale, and no cash that was refused";
+    user.type("45");
+    user.press(Qt::CTRL | Qt::Key_N);
     user.type("\x1b");
-    EXPECT_EQ(stored("SELECT notas, pago FROM cot1"), "Sin bolsa 0|Con bolsa 0| 0")
-        << "a cash that is refused";
+    EXPECT_EQ(stored(sales), "Sin bolsa 0|Con bolsa 45| 0");
 }
 
 TEST_F(SaleScreen, TheListShowsStatesAndFindsAndOrdersSales)
