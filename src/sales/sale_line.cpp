@@ -103,51 +103,60 @@ void recompute(SaleLine& line)
     line.costoptmp = line.costoprom * line.cantprod;
 }
 
-SaleLine afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter,
+LineEdit afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter,
                    Decimal SaleLine::*retyped)
 {
     if (!retyped && typed.amounts() == stored.amounts())
-        return stored;
+        return {stored};
     const auto edits = [&](Decimal SaleLine::*member) { return isEdited(stored, typed, member, retyped); };
+    bool takenBack = false;
+    const auto takeBack = [&](Decimal SaleLine::*member) {
+        typed.*member = stored.*member;
+        takenBack = true;
+    };
 
     if (edits(&SaleLine::cantprod))
         setQuantity(typed, typed.isSingle || typed.cantprod.isZero() ? 1 : typed.cantprod);
     if (edits(&SaleLine::precpublico) && !passesCostCheck(typed.precpublico, typed, user, prompter))
-        typed.precpublico = stored.precpublico;
+        takeBack(&SaleLine::precpublico);
     // A charge has neither a limit nor a cost check, so a negative one would be a discount that passes both.
     if (typed.porccargo < 0) {
         prompter.tell("El porcentaje de cargo no puede ser negativo. Un descuento se indica en \"% Desc\".",
                       "Cargo no válido");
-        typed.porccargo = stored.porccargo;
+        takeBack(&SaleLine::porccargo);
     }
     if (edits(&SaleLine::porcdesc) && typed.porcdesc > 0) {
         if (!passesDiscountLimit(typed.porcdesc, user, prompter))
-            return stored;
+            return {stored, true};
         const Decimal discounted = typed.precpublico - typed.precpublico.percent(typed.porcdesc);
         if (!passesCostCheck(discounted, typed, user, prompter))
-            typed.porcdesc = stored.porcdesc;
+            takeBack(&SaleLine::porcdesc);
     }
     recompute(typed);
-    return typed;
+    return {typed, takenBack};
 }
 
-SaleLine afterOlderEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter,
+LineEdit afterOlderEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter,
                         Decimal SaleLine::*retyped)
 {
     if (!retyped && typed.amounts() == stored.amounts())
-        return stored;
+        return {stored};
 
+    bool takenBack = false;
     if (typed.isSingle && typed.cantprod != typed.cantprod.truncated()) {
         prompter.tell("Los artículos controlados por Nº de serie no se pueden manejar en fracciones.",
                       "Valor inválido para artículos serializados");
         typed.cantprod = 1;
+        takenBack = true;
     }
     setQuantity(typed, typed.cantprod);
     if (isEdited(stored, typed, &SaleLine::precpublico, retyped)
-        && !passesCostCheck(typed.precpublico, typed, user, prompter))
+        && !passesCostCheck(typed.precpublico, typed, user, prompter)) {
         typed.precpublico = stored.precpublico;
+        takenBack = true;
+    }
     recompute(typed);
-    return typed;
+    return {typed, takenBack};
 }
 
 bool mayChoosePrice(const User& user)

@@ -41,13 +41,19 @@ void setQuantity(SaleLine& line, const Decimal& quantity);
 /// Discount and charge are both taken on the gross amount, so their order does not matter.
 void recompute(SaleLine& line);
 
+/// What an edit makes of a line.
+struct LineEdit {
+    SaleLine line;
+    bool takenBack = false; ///< Something that was typed has been put back, and the user told why.
+};
+
 /// What becomes of \a stored when \a user has made \a typed of it. A value beyond the user's rights is
 /// taken back, with a message. The amount \a retyped was typed into its cell, and passes its rule even where
 /// it is the one stored.
-SaleLine afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter,
+LineEdit afterEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter,
                    Decimal SaleLine::*retyped = nullptr);
 /// The same on the older till, where any quantity stands but a fraction of a serialised product.
-SaleLine afterOlderEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter,
+LineEdit afterOlderEdit(const SaleLine& stored, SaleLine typed, const User& user, Prompter& prompter,
                         Decimal SaleLine::*retyped = nullptr);
 
 /// Whether the price menu opens for \a user.

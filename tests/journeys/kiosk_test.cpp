@@ -108,6 +108,11 @@ constexpr QPoint paymentBox(1190, 619);
 constexpr QPoint linesGrid(400, 400);
 /// Where another program's window opens, over the lines.
 constexpr QPoint otherWindow(300, 450);
+/// Where the sale form draws its own close box, the record toolbar its save button, and the first line its
+/// "% Cargo".
+constexpr QPoint formCloseBox(1264, 67);
+constexpr QPoint toolbarSaveButton(398, 37);
+constexpr QPoint chargeCell(798, 227);
 /// Where the login's "Usuario" box is drawn.
 constexpr QPoint loginUserBox(680, 462);
 /// Where the settings draw their read-only "Host" box.
@@ -354,6 +359,66 @@ TEST_F(Kiosk, ARefusedCashKeepsTheCashierInItsBoxWhateverLeftIt)
     const std::vector<QStringList> tickets = takePrintJobs(printer);
     ASSERT_EQ(tickets.size(), 1U);
     EXPECT_TRUE(reads(tickets[0].join('\n'), {"TOTAL $23.20", "Recibido 40.00", "Cambio 16.80"}));
+    program.typeOnTheKeys("7501000000029\n\n");
+    EXPECT_TRUE(comesTo("datcot1", 2)) << "the next sale";
+}
+
+/// The cashier corrects the cash or a line's charge and at once saves, closes or starts the next sale. What
+/// is refused is stored by none of them: the cashier stays where it was typed, in the dialog or the sale that
+/// is still open, and types it again.
+TEST_F(Kiosk, NoSaveNorCloseNorNextSaleGoesOnOverARefusal)
+{
+    installOnline();
+    crm.run("UPDATE perfiles SET v_ajust = 1 WHERE nperfil = 5"); // the cashier may charge for a line
+    program.useKeyboardLayout("es");
+    ASSERT_NO_FATAL_FAILURE(sellOneLineWithCash("50\t", "50 AND cambio = 26.8"));
+
+    program.press("F9");
+    program.typeOnTheKeys("-5");
+    program.press("ctrl+k Return"); // the close of the dialog, and the message
+    program.typeOnTheKeys("30\t");
+    program.press("alt+c");
+    ASSERT_TRUE(comesTo("cot1 WHERE pago = 30 AND cambio = 6.8", 1)) << "the dialog was still open";
+
+    const std::function<void()> closes[] = {
+        [this] { program.press("ctrl+k"); },
+        [this] { program.click(formCloseBox); },
+    };
+    for (const auto& close : closes) {
+        program.click(chargeCell);
+        program.typeOnTheKeys("-5");
+        close();
+        program.press("Return"); // "El porcentaje de cargo no puede ser negativo"
+    }
+    program.typeOnTheKeys("5\n");
+    ASSERT_TRUE(comesTo("datcot1 WHERE porccargo = 5", 1)) << "the sale was still open, on the charge";
+    ASSERT_TRUE(comesTo("cot1 WHERE total = 24.36 AND pago = 30 AND cambio = 5.64", 1));
+
+    const std::function<void()> leaves[] = {
+        [this] { program.press("ctrl+k"); },
+        [this] { program.click(toolbarSaveButton); },
+        [this] { program.click(formCloseBox); },
+        [this] { program.press("F2"); },
+    };
+    for (const auto& leave : leaves) {
+        program.click(linesGrid); // for the box to be entered anew
+        program.click(paymentBox);
+        program.typeOnTheKeys("-5");
+        leave();
+        program.press("Return"); // "Ningún importe puede ser negativo."
+    }
+    program.typeOnTheKeys("45\t");
+    ASSERT_TRUE(comesTo("cot1 WHERE pago = 45 AND cambio = 20.64", 1)) << "the cashier was still in the box";
+    program.click(paymentBox);
+    program.typeOnTheKeys("1a");
+    program.press("alt+i"); // "El número no es válido."
+    program.typeOnTheKeys("40\t");
+    ASSERT_TRUE(comesTo("cot1 WHERE pago = 40 AND cambio = 15.64", 1));
+    EXPECT_EQ(local("SELECT count(*) FROM cot1"), 1) << "no next sale, and nothing closed";
+    EXPECT_EQ(local("SELECT count(*) FROM cot1 WHERE lcerrada"), 0);
+
+    program.press("alt+i");
+    ASSERT_TRUE(comesTo("cot1 WHERE lcerrada AND pago = 40", 1));
     program.typeOnTheKeys("7501000000029\n\n");
     EXPECT_TRUE(comesTo("datcot1", 2)) << "the next sale";
 }

@@ -35,24 +35,26 @@ TEST_F(SaleRules, AnEditPassesWithinTheUsersRights)
         Decimal SaleLine::*field;
         Decimal typed;
         Decimal total;
+        bool takenBack = false;
         const char* message = nullptr;
         int level = 2;
         int maximum = 0;
     };
-    // The cost is without tax, and the prices are with it: 116 is the cost of this line.
+    // The cost is without tax, and the prices are with it: 116 is the cost of this line. A warning that
+    // leaves the value where it was typed takes nothing back.
     const Case cases[] = {
         {&SaleLine::cantprod, 0, 210},
         {&SaleLine::cantprod, -1, -210},
         {&SaleLine::porccargo, 0, 400},
-        {&SaleLine::porccargo, -50, 420, "no puede ser negativo", 1},
-        {&SaleLine::porcdesc, 10, 380, nullptr, 2, 10},
-        {&SaleLine::porcdesc, 12, 420, "mayor al permitido", 1, 10},
+        {&SaleLine::porccargo, -50, 420, true, "no puede ser negativo", 1},
+        {&SaleLine::porcdesc, 10, 380, false, nullptr, 2, 10},
+        {&SaleLine::porcdesc, 12, 420, true, "mayor al permitido", 1, 10},
         {&SaleLine::porcdesc, 42, 252},
-        {&SaleLine::porcdesc, 45, 420, "inferior al Costo"},
-        {&SaleLine::porcdesc, 45, 240, "inferior al Costo", 1},
+        {&SaleLine::porcdesc, 45, 420, true, "inferior al Costo"},
+        {&SaleLine::porcdesc, 45, 240, false, "inferior al Costo", 1},
         {&SaleLine::precpublico, 116, 243.6_dec},
-        {&SaleLine::precpublico, 110, 420, "inferior al Costo"},
-        {&SaleLine::precpublico, 110, 231, "inferior al Costo", 1},
+        {&SaleLine::precpublico, 110, 420, true, "inferior al Costo"},
+        {&SaleLine::precpublico, 110, 231, false, "inferior al Costo", 1},
     };
     for (const Case& given : cases) {
         SCOPED_TRACE(&given - cases);
@@ -61,20 +63,23 @@ TEST_F(SaleRules, AnEditPassesWithinTheUsersRights)
         SaleLine typed = stored;
         typed.*given.field = given.typed;
         const User user{.sys_nivusuario = given.level, .sys_nmaxdesc = given.maximum};
-        const SaleLine line = afterEdit(stored, typed, user, prompter);
-        EXPECT_EQ(line.totalprod, given.total);
-        EXPECT_EQ(line.ivaprod, given.total - given.total / 1.16_dec);
-        EXPECT_EQ(line.pendientes, line.cantprod);
+        const LineEdit edit = afterEdit(stored, typed, user, prompter);
+        EXPECT_EQ(edit.line.totalprod, given.total);
+        EXPECT_EQ(edit.line.ivaprod, given.total - given.total / 1.16_dec);
+        EXPECT_EQ(edit.line.pendientes, edit.line.cantprod);
+        EXPECT_EQ(edit.takenBack, given.takenBack);
     }
 
     // On the older till the price is without tax already.
     SaleLine older{.precpublico = 200, .porciva = 16, .costo = 100, .lsiniva = true};
     SaleLine typed = older;
     typed.precpublico = 110;
-    EXPECT_EQ(afterOlderEdit(older, typed, User{.sys_nivusuario = 2}, prompter).precpublico, 110);
+    EXPECT_EQ(afterOlderEdit(older, typed, User{.sys_nivusuario = 2}, prompter).line.precpublico, 110);
     typed.precpublico = 99;
     prompter.expect("inferior al Costo");
-    EXPECT_EQ(afterOlderEdit(older, typed, User{.sys_nivusuario = 2}, prompter).precpublico, 200);
+    const LineEdit takenBack = afterOlderEdit(older, typed, User{.sys_nivusuario = 2}, prompter);
+    EXPECT_EQ(takenBack.line.precpublico, 200);
+    EXPECT_TRUE(takenBack.takenBack);
 }
 
 TEST_F(SaleRules, ASplitIsMadeOnceAndIsEditableOnlyWhileNewOrWrong)

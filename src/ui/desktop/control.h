@@ -14,6 +14,10 @@ public:
     virtual void Refresh() {}
     /// Hands what the user has typed to where it belongs. False when it did not get there.
     virtual bool flush() { return true; }
+    /// The same as leaving the control would do it, where it is not left: before what was typed is stored, or
+    /// the form closed. The rules that check what was typed run too. False when it did not get there or was
+    /// refused; the user has then been told why, and is kept in the control.
+    virtual bool settle() { return flush(); }
 
     /// Keeps the control out of its form's locking and unlocking.
     bool lomite = false;

@@ -51,6 +51,8 @@ public:
     /// The control that the user was leaving keeps the focus. The commands that wait behind its rules are
     /// dropped, and so is the click that took the focus from it.
     void refuseLeave() { m_router.refuseLeave(); }
+    /// How many times that has happened so far; a step that was refused once does not go on to ask again.
+    int refusals() const { return m_router.refusals(); }
     /// True while no key or deferred step is waiting for its turn.
     bool isIdle() const { return m_router.isIdle() && !isUnwinding(); }
     /// @}

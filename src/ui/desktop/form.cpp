@@ -82,9 +82,21 @@ QWidget* Form::activeControl() const
 
 bool Form::flushActiveControl()
 {
-    // From the inside out: a grid has to finish the edit of its cell.
+    return handOver(&Control::flush);
+}
+
+bool Form::settleControls()
+{
+    // Its rules would have come first, had their turn come.
+    if (auto* left = dynamic_cast<Control*>(std::exchange(m_left, nullptr).data()); left && !left->settle())
+        return false;
+    return handOver(&Control::settle);
+}
+
+bool Form::handOver(bool (Control::*step)())
+{
     for (QWidget* widget = activeControl(); widget && widget != this; widget = widget->parentWidget()) {
-        if (auto* control = dynamic_cast<Control*>(widget); control && !control->flush())
+        if (auto* control = dynamic_cast<Control*>(widget); control && !(control->*step)())
             return false;
     }
     return true;

@@ -12,6 +12,7 @@ class QFrame;
 
 namespace dolvex {
 
+class Control;
 class Desktop;
 
 /// A window on the desktop. Its window name is its objectName and its caption its windowTitle.
@@ -50,6 +51,12 @@ public:
     QWidget* activeControl() const;
     /// Hands on what is being typed in the active control.
     bool flushActiveControl();
+    /// The same as leaving the control would, before what was typed is stored or the form closed: the rules
+    /// that check it run, and so do those of a control that has just been left and whose rules still wait for
+    /// their turn. False when it is refused, and the user is kept in the control that refused it.
+    bool settleControls();
+    /// For a control that has been left, and whose rules are still to check what was typed there.
+    void noteLeft(QWidget& control) { m_left = &control; }
 
     /// Where the form is to open, if that is inside the main window. Otherwise it opens in the middle.
     void placeAt(QPoint position);
@@ -87,11 +94,15 @@ private:
 
     void fitInto(const QRect& room);
     void takeFocus();
+    /// Runs \a step on the controls that hold the focus, from the inside out: a grid has to finish the edit
+    /// of its cell.
+    bool handOver(bool (Control::*step)());
 
     Desktop& m_desktop;
     QFrame* m_body;
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QWidget> m_lastFocus;
+    QPointer<QWidget> m_left; ///< See noteLeft().
     std::optional<QPoint> m_place;
     int m_runningSteps = 0;
     bool m_open = false;

@@ -36,6 +36,7 @@ public:
     void defer(QWidget& owner, Guard::Step action, bool isCommand = false);
     /// Drops the commands that wait, and the click whose button is down.
     void refuseLeave() { ++m_refusals; }
+    int refusals() const { return m_refusals; }
     /// To be called whenever something that had to wait may now have its turn.
     void wake();
     bool isIdle() const { return !hasTurn() && !(m_shield && m_shield->isUndecided()); }

@@ -60,12 +60,13 @@ protected:
     /// Nothing of the sale is typed here, so there is nothing to save.
     void Unload() override {}
 
+    /// Ends the capture, also over a quantity that is no number.
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() != Qt::Key_Escape)
             return SaleDialog::keyPressEvent(event);
         desktop().keyboard().clearQueue();
-        Release();
+        desktop().dismiss(*this);
     }
 
 private:

@@ -97,7 +97,9 @@ LinesGrid::LinesGrid(Context& context, Till till, const Guard::Step& onEdited)
         GridColumn& edited = column(index);
         edited.onEdited = [this, amount = SaleLine::amount(edited.field), onEdited] {
             m_retyped = amount;
+            m_takenBack = false;
             onEdited();
+            return !std::exchange(m_takenBack, false);
         };
     }
     hideMarks();
@@ -155,8 +157,10 @@ void LinesGrid::storeEdit()
     if (!stored)
         return line.revert();
     const auto rule = m_till == Till::Current ? afterEdit : afterOlderEdit;
-    line.replace(
-        rule(SaleLine::of(*stored), SaleLine::of(line.row()), m_station.user, m_desktop, retyped).amounts());
+    const LineEdit edit =
+        rule(SaleLine::of(*stored), SaleLine::of(line.row()), m_station.user, m_desktop, retyped);
+    m_takenBack = edit.takenBack;
+    line.replace(edit.line.amounts());
 
     Transaction transaction(m_station.fendro());
     line.commit(OnConflict::Overwrite);

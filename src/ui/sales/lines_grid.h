@@ -16,6 +16,7 @@ public:
     /// Whether something typed into the current line waits for storeEdit().
     bool hasEdit() const { return m_retyped || lines().hasChanges(); }
     /// Passes what was typed into the current line through its rules, and stores it with the sale's totals.
+    /// What the rules take back is stored as it was.
     void storeEdit();
     /// After asking.
     void deleteCurrentLine();
@@ -35,6 +36,7 @@ private:
     bool m_amountsLocked = false;
     /// The amount just typed into its cell, whose rule is to run though the value may be the one stored.
     Decimal SaleLine::*m_retyped = nullptr;
+    bool m_takenBack = false; ///< By the rules of the edit stored last.
 };
 
 } // namespace dolvex

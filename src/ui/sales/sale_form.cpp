@@ -155,7 +155,6 @@ void SaleForm::resizeEvent(QResizeEvent* event)
 
 void SaleForm::settleEdits()
 {
-    takeTypedPayment();
     // The header goes first: the line's edit may change the total, and then its change, over one typed by
     // hand.
     if (m_page->grid().hasEdit())
@@ -166,8 +165,7 @@ void SaleForm::settleEdits()
 bool SaleForm::save()
 {
     station().areas.select("cot1");
-    // A cash that is refused keeps the cashier on the sale, as what cannot be handed over does.
-    if (!writebuffer() || !takeTypedPayment())
+    if (!writebuffer())
         return false;
     settleEdits();
     return kzformtab::save();
@@ -185,14 +183,6 @@ void SaleForm::Refresh()
     }
 }
 
-bool SaleForm::takeTypedPayment()
-{
-    if (sale().get("pago") == sale().storedValue("pago") || takePayment(context(), sale()))
-        return true;
-    m_page->refusePayment();
-    return false;
-}
-
 bool SaleForm::showSale()
 {
     if (!save())
@@ -205,7 +195,7 @@ bool SaleForm::showSale()
 
 bool SaleForm::cmdNew()
 {
-    if (!mayNavigate())
+    if (!mayNavigate() || !keepHeaderEdits())
         return false;
     if (startSale())
         queueCodeEntry();
@@ -214,8 +204,6 @@ bool SaleForm::cmdNew()
 
 bool SaleForm::startSale()
 {
-    keepHeaderEdits();
-
     Table& sales = sale();
     sales.append(newSale(station(), GetRandomNIP(sales, "numcot1", station().random), m_till));
     sales.commit();
@@ -228,17 +216,16 @@ bool SaleForm::startSale()
     return true;
 }
 
-/// The next customer is never held up, and what was typed into the sale before is stored all the same: a
-/// box whose value cannot be taken loses only that value. Only a header that cannot be stored at all, of
-/// which the user has been told, loses its changes.
-void SaleForm::keepHeaderEdits()
+/// What was typed into the sale before is stored first. A box that refuses it keeps the cashier there, as
+/// every other command does; but a header that cannot be stored, of which the user has been told, does not
+/// hold up the next customer, and loses its changes.
+bool SaleForm::keepHeaderEdits()
 {
-    const bool flushed = writebuffer();
-    if (flushed)
-        takeTypedPayment(); // a cash that is refused is the value lost
-    if (flushed ? save() : !sale().hasChanges() || perform([this] { sale().commit(); }))
-        return;
-    sale().revert();
+    if (!writebuffer())
+        return false;
+    if (!save())
+        sale().revert();
+    return true;
 }
 
 bool SaleForm::mayNavigate()

@@ -22,7 +22,8 @@ class SaleForm : public kzformtab {
 public:
     SaleForm(Context& context, Till till, const SaleOpening& opening);
 
-    /// Starts a sale, and its capture. The sale before stays as it is, open or not.
+    /// Starts a sale, and its capture. The sale before stays as it is, open or not. False when what was
+    /// typed into it is refused: the cashier then stays on it.
     bool cmdNew() override;
     bool cmdDelete() override;
     Navigation cmdMoveRecno() override;
@@ -30,7 +31,7 @@ public:
     Navigation cmdPrev() override;
     Navigation cmdNextReg() override;
     Navigation cmdGoBottom() override;
-    /// False also when the cash typed is refused: the cashier stays on the sale.
+    /// False also when what was typed is refused: the cashier stays on the sale.
     bool save() override;
 
     void Activate() override;
@@ -58,11 +59,8 @@ private:
     bool mayNavigate();
     /// False when the older till's currency dialog was refused: the new sale then waits, without a capture.
     bool startSale();
-    void keepHeaderEdits();
+    bool keepHeaderEdits();
     void settleEdits();
-    /// The cash typed into the page's box, which a function key or the record protocol hands over without the
-    /// box being left. False when it is refused, and the cashier is kept in the box.
-    bool takeTypedPayment();
     /// Puts the first page in front, with every edit stored. False when there is no sale to act on, or an
     /// edit was refused.
     bool showSale();

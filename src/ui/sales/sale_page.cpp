@@ -133,9 +133,4 @@ void SalePage::focusPayment()
     m_payment->setFocus();
 }
 
-void SalePage::refusePayment()
-{
-    m_payment->refuse();
-}
-
 } // namespace dolvex

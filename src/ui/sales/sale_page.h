@@ -59,8 +59,6 @@ public:
 
     LinesGrid& grid() const { return *m_grid; }
     void focusPayment();
-    /// Keeps the cashier in the payment box, over the cash that the sale kept.
-    void refusePayment();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

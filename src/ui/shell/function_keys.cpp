@@ -31,7 +31,7 @@ void startNewRecord(Desktop& desktop)
 {
     if (auto* form = dynamic_cast<BaseForm*>(desktop.activeForm())) {
         form->perform([form] {
-            if (form->flushActiveControl())
+            if (form->settleControls())
                 form->cmdNew();
         });
     }

@@ -243,6 +243,86 @@ TEST_F(EntryForm, TheToolbarObeysTheMarkerAndTheFlagsOfOtherInstallations)
 
 using Forms = WithSales;
 
+/// A dialog that edits the current row of another form.
+class TotalDialog final : public kzforma {
+public:
+    explicit TotalDialog(Context& context)
+        : kzforma(context, "Total")
+    {
+        (new QVBoxLayout(body()))->addWidget(total);
+    }
+
+    TextBox* const total = new kztextboxmoneda(context(), field("cot1.total"));
+};
+
+/// What a box's rule refuses keeps the user in the box whichever way the form is to store it or to close, in
+/// a modal dialog over another form's row as in a form with a table and a list page. Nothing of what was
+/// refused is stored; what the box takes is stored as leaving the box would have stored it.
+TEST_F(Forms, ARefusalKeepsTheUserInTheBoxWhateverWouldStoreWhatWasTypedOrClose)
+{
+    const auto refusesNegatives = [this] {
+        if (sales().get("total").decimal() >= 0)
+            return true;
+        sales().set("total", sales().storedValue("total"));
+        desktop.tell("Sin negativos.", "");
+        return false;
+    };
+    struct Way {
+        const char* name;
+        std::function<void(Form&)> act;
+        bool closes = true;
+        bool onAFormWithRows = false;
+    };
+    const Way ways[] = {
+        {"Ctrl+K", [&](Form&) { user.press(Qt::CTRL | Qt::Key_K); }},
+        {"the toolbar's close", [&](Form&) { user.click(widget("otoolbar.cmdClose")); }},
+        {"the close box", [&](Form& form) { user.run([&] { form.close(); }); }},
+        {"the program", [&](Form& form) { user.run([&] { form.Release(); }); }},
+        {"the toolbar's save", [&](Form&) { user.click(widget("otoolbar.cmdSave")); }, false, true},
+        {"Ctrl+G", [&](Form&) { user.press(Qt::CTRL | Qt::Key_G); }, false, true},
+        {"the next row", [&](Form&) { user.press(Qt::CTRL | Qt::Key_S); }, false, true},
+        {"the list page", [&](Form&) { user.press(Qt::CTRL | Qt::Key_Tab); }, false, true},
+    };
+    for (const bool inADialog : {true, false}) {
+        for (const Way& way : ways) {
+            if (inADialog && way.onAFormWithRows)
+                continue;
+            SCOPED_TRACE(std::string(inADialog ? "a dialog, " : "a form, ") + way.name);
+            otherStation.execute("UPDATE cot1 SET total = '10.004' WHERE recno = 1");
+            user.run([this] { station.areas.select("cot1").goTop(); }); // the row of the form behind
+            std::unique_ptr<TotalDialog> dialog;
+            Form* form = nullptr;
+            TextBox* box = nullptr;
+            if (inADialog) {
+                dialog = std::make_unique<TotalDialog>(context);
+                user.run([&] { desktop.exec(*dialog); });
+                std::tie(form, box) = std::pair(dialog.get(), dialog->total);
+            } else {
+                auto& shown = show<SalesForm<kzformtab>>();
+                std::tie(form, box) = std::pair(&shown, shown.total);
+            }
+            box->onLeave = refusesNegatives;
+            if (!box->hasFocus())
+                user.click(box);
+
+            user.type("-7");
+            way.act(*form);
+            ASSERT_TRUE(user.answers("Sin negativos."));
+            ASSERT_TRUE(form->isOpen());
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->selectedText(), "10.00");
+            EXPECT_EQ(stored("total"), "10.004,20,30");
+
+            user.type("7");
+            way.act(*form);
+            EXPECT_EQ(user.message(), "");
+            EXPECT_EQ(form->isOpen(), !way.closes);
+            EXPECT_EQ(stored("total"), "7,20,30");
+            user.run([this] { desktop.dismissAll(); });
+        }
+    }
+}
+
 TEST_F(Forms, TheListPageSettlesTheRowFirstAndItsChoiceBecomesTheRecord)
 {
     station.settings.CFG_PreguntarGuardarCambios = true;

@@ -20,7 +20,10 @@ public:
         , grid(new kzgrid(
               context, "datcot1",
               {{.field = "descprod"},
-               {.field = "cantprod", .mask = u"9,999.99", .readOnly = false, .onEdited = [this] { ++edits; }},
+               {.field = "cantprod",
+                .mask = u"9,999.99",
+                .readOnly = false,
+                .onEdited = [this] { return edited(); }},
                {.header = "Doble", .value = [](const Row& line) { return 2 * line["cantprod"].decimal(); }},
                {.field = "lote", .readOnly = false}}))
     {
@@ -30,6 +33,19 @@ public:
 
     kzgrid* const grid;
     int edits = 0;
+
+private:
+    /// Takes back more than 5,000.
+    bool edited()
+    {
+        ++edits;
+        Table& lines = station().areas.use("datcot1");
+        if (lines.get("cantprod").decimal() <= 5000)
+            return true;
+        lines.set("cantprod", lines.storedValue("cantprod"));
+        desktop().tell("Hasta 5,000.", "");
+        return false;
+    }
 };
 
 class Grid : public WithSales {
@@ -117,6 +133,36 @@ TEST_F(Grid, ACellIsEditedByTypingIntoIt)
               "L1=1234.56,L2=5,L3=9");
     EXPECT_EQ(std::pair(cell(0, 1), cell(1, 2)), std::pair(QString("1,234.56"), QString("10")));
     EXPECT_EQ(form.edits, 3);
+}
+
+/// A column's rule that takes an edit back keeps the user on the cell, whichever way the form is to store the
+/// edit or to close, and what it took back is not stored.
+TEST_F(Grid, AnEditThatItsColumnTakesBackKeepsTheUserOnTheCell)
+{
+    LinesForm& form = showLines(3);
+    user.press(Qt::Key_Right);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Ctrl+K", [&] { user.press(Qt::CTRL | Qt::Key_K); }},
+        {"the close box", [&] { user.run([&] { form.close(); }); }},
+        {"the program", [&] { user.run([&] { form.Release(); }); }},
+        {"Ctrl+G", [&] { user.press(Qt::CTRL | Qt::Key_G); }},
+    };
+    const QString lines = "SELECT group_concat(descprod || '=' || cantprod) FROM datcot1";
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        user.type("6000");
+        leave();
+        ASSERT_TRUE(user.answers("Hasta 5,000."));
+        ASSERT_TRUE(form.isOpen());
+        EXPECT_TRUE(grid->findChild<QTableView*>()->hasFocus());
+        EXPECT_EQ(grid->currentColumn(), 1);
+        EXPECT_EQ(cell(0, 1), "1.00");
+        EXPECT_EQ(otherStation.scalar(lines), "L1=1,L2=2,L3=3");
+    }
+    user.type("60");
+    user.press(Qt::CTRL | Qt::Key_K);
+    EXPECT_FALSE(form.isOpen());
+    EXPECT_EQ(otherStation.scalar(lines), "L1=60,L2=2,L3=3");
 }
 
 /// On a Spanish keyboard a dead key and the letter after it reach the grid composed, past the keys.

@@ -309,9 +309,17 @@ TEST_F(SaleScreen, NoCashBoxTakesANegativeAmountNorGoesOnToWhatLeftIt)
         {"the page's box, and a click on Imprimir", false, [&] { user.click(button("Kzcmdbutton14")); }},
         {"the page's box, and the key of a button that it shows", false, [&] { press("Kzcmdbutton2"); }},
         {"the page's box, and the key of one that it does not", false, [&] { press(cash); }},
+        {"the dialog's box, and its close by Ctrl+K", true, [&] { user.press(Qt::CTRL | Qt::Key_K); }},
+        {"the dialog's box, and the toolbar's close", true, [&] { user.click(widget("otoolbar.cmdClose")); }},
         {"the page's box, and the close of the form", false, [&] { user.press(Qt::CTRL | Qt::Key_K); }},
+        {"the page's box, and the form's close box", false,
+         [&] { user.run([this] { desktop.activeForm()->close(); }); }},
+        {"the page's box, and the toolbar's save", false, [&] { user.click(widget("otoolbar.cmdSave")); }},
+        {"the page's box, and another sale", false, [&] { user.press(Qt::CTRL | Qt::Key_A); }},
+        {"the page's box, and the next sale", false, [&] { user.press(Qt::CTRL | Qt::Key_N); }},
         {"the page's box, and a click on the list", false,
          [&] { user.click(pages().tabBar(), pages().tabBar()->tabRect(1).center()); }},
+        {"the page's box, and the list's key", false, [&] { user.press(Qt::CTRL | Qt::Key_Tab); }},
     };
     for (const Case& given : cases) {
         SCOPED_TRACE(given.what);
@@ -342,6 +350,63 @@ TEST_F(SaleScreen, NoCashBoxTakesANegativeAmountNorGoesOnToWhatLeftIt)
     user.type("30\t");
     user.press(Qt::ALT | Qt::Key_C);
     EXPECT_EQ(stored(payment), "30 6.8 0");
+    press(cash);
+    user.type("20");
+    user.press(Qt::CTRL | Qt::Key_K);
+    EXPECT_EQ(activeCaption(), "Punto de Venta");
+    EXPECT_EQ(stored(payment), "20 -3.2 0") << "the cash that the close takes, with its change";
+}
+
+/// A charge typed into a line and refused as the sale is stored or closed keeps the cashier on the line,
+/// which keeps the charge that it had; so does a quantity that is no number, where the cell is not left
+/// first.
+TEST_F(SaleScreen, ARefusedEditOfALineKeepsTheCashierOnTheSaleWhateverWouldStoreOrCloseIt)
+{
+    station.user.sys_lvajust = 1;
+    sell({"1"});
+    const QString line = "SELECT cantprod, porccargo, totalprod FROM datcot1";
+    ASSERT_EQ(stored(line), "1 0 23.2");
+    constexpr int quantity = 3;
+    constexpr int charge = 5;
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+        bool leavesTheCell = false;
+    };
+    const Way ways[] = {
+        {"Ctrl+K", [&] { user.press(Qt::CTRL | Qt::Key_K); }},
+        {"the close box", [&] { user.run([this] { desktop.activeForm()->close(); }); }},
+        {"the toolbar's save", [&] { user.click(widget("otoolbar.cmdSave")); }},
+        {"the next sale", [&] { user.press(Qt::CTRL | Qt::Key_N); }},
+        {"the list", [&] { user.click(pages().tabBar(), pages().tabBar()->tabRect(1).center()); }, true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        clickCell(0, charge);
+        user.type("-5");
+        way.leave();
+        ASSERT_TRUE(user.answers("El porcentaje de cargo no puede ser negativo"));
+        ASSERT_EQ(activeCaption(), "Punto de Venta");
+        EXPECT_EQ(pages().currentIndex(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), &view());
+        EXPECT_EQ(lines().currentColumn(), charge);
+        EXPECT_EQ(cell(0, charge), "0.00");
+        EXPECT_EQ(stored(line), "1 0 23.2");
+        if (way.leavesTheCell)
+            continue;
+
+        clickCell(0, quantity);
+        user.type("1a");
+        way.leave();
+        EXPECT_EQ(notice(), "El número no es válido.");
+        ASSERT_EQ(activeCaption(), "Punto de Venta");
+        user.type("\x1b");
+    }
+    clickCell(0, charge);
+    user.type("5");
+    user.press(Qt::CTRL | Qt::Key_K);
+    EXPECT_EQ(activeCaption(), "");
+    EXPECT_EQ(stored(line), "1 5 24.36");
 }
 
 /// Cash dropped on the page's box is cash typed there, and the close takes it as the box shows it, or not at
@@ -463,9 +528,12 @@ TEST_F(SaleScreen, KeyAndNotesAreTypedBesideTheFormAndFollowItsSale)
     EXPECT_THAT(desktop.forms(), IsEmpty());
 }
 
-TEST_F(SaleScreen, ANewSaleKeepsTheChangesOfTheLastOneThoughABoxCannotBeLeft)
+/// The next sale starts with what was typed into the one before stored. A box that does not take what was
+/// typed keeps the cashier on that sale, as it does for every other command, until it is mended.
+TEST_F(SaleScreen, ANewSaleStoresWhatWasTypedIntoTheLastOneAndWaitsForABoxThatRefusesIt)
 {
     sell({});
+    const QString sales = "SELECT notas, pago FROM cot1";
     user.run([this] { station.areas.use("cot1").set("notas", "Sin bolsa"); }); // as a dialog leaves it
     QDate date;
     auto* box = new TextBox(context, ControlSource(date));
@@ -474,17 +542,28 @@ TEST_F(SaleScreen, ANewSaleKeepsTheChangesOfTheLastOneThoughABoxCannotBeLeft)
     user.click(box);
     user.type("2024.13.45");
     user.press(Qt::CTRL | Qt::Key_N);
+    EXPECT_TRUE(notice().contains("AAAA.MM.DD"));
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), "2024.13.45") << "to be mended";
+    EXPECT_EQ(stored(sales), " 0") << "no next sale";
+    user.type("2024.12.24");
+    user.press(Qt::CTRL | Qt::Key_N);
     user.type("\x1b");
-    EXPECT_EQ(stored("SELECT notas FROM cot1"), "Sin bolsa|");
+    EXPECT_EQ(stored(sales), "Sin bolsa 0| 0");
+    EXPECT_EQ(date, QDate(2024, 12, 24));
 
     user.run([this] { station.areas.use("cot1").set("notas", "Con bolsa"); });
     user.click(boxOf("pago"));
     user.type("-5");
     user.press(Qt::CTRL | Qt::Key_N);
     ASSERT_TRUE(user.answers("Ningún importe puede ser negativo."));
+    EXPECT_EQ(QApplication::focusWidget(), boxOf("pago"));
+    EXPECT_EQ(boxOf("pago")->selectedText(), "0.00") << "over the cash that the sale kept";
+    EXPECT_EQ(stored(sales), "Sin bolsa 0|Con bolsa 0") << "no next sale, and no cash that was refused";
+    user.type("45");
+    user.press(Qt::CTRL | Qt::Key_N);
     user.type("\x1b");
-    EXPECT_EQ(stored("SELECT notas, pago FROM cot1"), "Sin bolsa 0|Con bolsa 0| 0")
-        << "a cash that is refused";
+    EXPECT_EQ(stored(sales), "Sin bolsa 0|Con bolsa 45| 0");
 }
 
 TEST_F(SaleScreen, TheListShowsStatesAndFindsAndOrdersSales)

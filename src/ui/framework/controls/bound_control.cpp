@@ -1,5 +1,7 @@
 #include "ui/framework/controls/bound_control.h"
 
+#include "ui/desktop/form.h"
+
 namespace dolvex {
 
 bool isUsersMove(Qt::FocusReason reason, const Desktop& desktop)
@@ -45,8 +47,26 @@ bool BoundControl::flush()
     const std::optional<Value> value = entered();
     if (!value || !m_source.write(*value))
         return false;
+    m_unchecked = onLeave.checks();
     Refresh();
     return true;
+}
+
+bool BoundControl::settle()
+{
+    if (!flush())
+        return false;
+    return (!m_unchecked && !m_leaving) || check();
+}
+
+bool BoundControl::check()
+{
+    m_unchecked = false;
+    m_leaving = false;
+    if (onLeave())
+        return true;
+    refuse();
+    return false;
 }
 
 void BoundControl::valueChosen()
@@ -79,18 +99,28 @@ void BoundControl::focusLost(Qt::FocusReason reason)
         return;
     }
     // Not in the middle of Qt's change of focus either: the rule may ask something, or open a form.
-    if (onLeave) {
-        m_desktop.defer(m_widget, [this] {
-            if (!onLeave())
-                refuse();
-        });
-    }
+    if (!onLeave)
+        return;
+    if (!onLeave.checks())
+        return m_desktop.defer(m_widget, [this] { onLeave(); });
+    // A save or a close that comes before its turn runs it first, and then it does not run again.
+    m_leaving = true;
+    if (Form* form = Form::of(&m_widget))
+        form->noteLeft(m_widget);
+    m_desktop.defer(m_widget, [this] {
+        if (m_leaving)
+            check();
+    });
 }
 
 void BoundControl::refuse()
 {
     m_desktop.refuseLeave();
     takeFocusBack();
+    // Out of sight, behind the page that was turned to as the control was left, it takes the focus once it
+    // can.
+    if (!m_widget.isVisible())
+        m_desktop.defer(m_widget, [this] { takeFocusBack(); });
 }
 
 void BoundControl::takeFocusBack()

@@ -3,42 +3,14 @@
 #include "ui/desktop/control.h"
 #include "ui/framework/context.h"
 #include "ui/framework/controls/control_source.h"
+#include "ui/framework/controls/leave_rule.h"
 
 #include <QFocusEvent>
-
-#include <concepts>
 
 namespace dolvex {
 
 /// Whether a control that loses the focus for \a reason has been left, and has not just lent it.
 bool isUsersMove(Qt::FocusReason reason, const Desktop& desktop);
-
-/// What a control does once the user has left it. A rule that checks what was typed answers false to refuse
-/// it; one that answers nothing takes whatever it is given.
-class LeaveRule {
-public:
-    LeaveRule() = default;
-    /// Not explicit, for a lambda to be assigned to the hook.
-    template <std::invocable Rule>
-    LeaveRule(Rule rule)
-    {
-        if constexpr (std::is_void_v<std::invoke_result_t<Rule&>>) {
-            m_rule = [rule = std::move(rule)] {
-                rule();
-                return true;
-            };
-        } else {
-            m_rule = std::move(rule);
-        }
-    }
-
-    explicit operator bool() const { return static_cast<bool>(m_rule); }
-    /// False when what was typed is refused.
-    bool operator()() const { return m_rule(); }
-
-private:
-    std::function<bool()> m_rule;
-};
 
 /// A control that shows a source's value and writes the user's changes back.
 ///
@@ -56,6 +28,8 @@ public:
 
     void Refresh() override;
     bool flush() override;
+    /// Runs onLeave where it checks what was typed, and what was typed has been written since it last ran.
+    bool settle() override;
     /// A locked control shows its value and takes the focus, but cannot be changed.
     virtual void setLocked(bool locked) { m_locked = locked; }
     bool isLocked() const { return m_locked; }
@@ -63,7 +37,7 @@ public:
     /// Runs after each change that the user makes.
     Guard::Step onChange;
     /// Runs when the user has left the control, after its value was written. When it refuses, the control is
-    /// not left after all: see refuse().
+    /// not left after all: see refuse(). A rule that checks also runs where the control is settled.
     LeaveRule onLeave;
     /// Keeps the user in the control, which takes the focus back with the value that it kept, and drops the
     /// command that the user was leaving it for: the key, the button's key or the click. For what a rule of a
@@ -94,12 +68,17 @@ protected:
     bool refuses(const QEvent& event) const;
 
 private:
+    /// False when onLeave refuses.
+    bool check();
+
     QWidget& m_widget;
     Context& m_context;
     Desktop& m_desktop;
     ControlSource m_source;
     std::optional<Value> m_entryAtRefresh;
     bool m_locked = false;
+    bool m_unchecked = false; ///< What was typed has been written, and onLeave has not checked it since.
+    bool m_leaving = false;   ///< The control has been left, and onLeave waits for its turn.
 };
 
 /// Makes a bound control of one of Qt's widgets.

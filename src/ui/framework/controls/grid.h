@@ -27,6 +27,8 @@ public:
 
     void Refresh() override;
     bool flush() override;
+    /// Also false when the column's rule takes the edit back. The cell then stays the current one.
+    bool settle() override;
     /// Goes to the table's first row. After a change of filter this is the cheapest way to show the result.
     void showFirstRows();
     /// Totals cFieldToSum over the rows that share the current row's key in the table's order. A cursor
@@ -94,6 +96,10 @@ private:
     bool composesText() const;
     void openEditor();
     void closeEditor();
+    /// Writes the edit, and runs the column's rule. Nothing when what was typed is no value; false when the
+    /// rule took it back.
+    std::optional<bool> handOverEdit();
+    void takeFocusBack();
     void perform(const Guard::Step& step) { m_desktop.perform(*this, step); }
 
     Context& m_context;

@@ -1,5 +1,6 @@
 // What keys and the mouse do in a grid, and the editing of its cells.
 
+#include "ui/desktop/form.h"
 #include "ui/framework/controls/grid.h"
 #include "ui/framework/controls/grid_view.h"
 #include "ui/framework/controls/text_box.h"
@@ -61,6 +62,12 @@ bool kzgrid::eventFilter(QObject* watched, QEvent* event)
                && QCoreApplication::sendEvent(m_scrollBar, event);
     case QEvent::FocusIn:
     case QEvent::FocusOut:
+        // The edit's rule runs behind the step that left it: a save or a close that comes first runs it.
+        if (watched == m_editor && event->type() == QEvent::FocusOut
+            && isUsersMove(static_cast<const QFocusEvent&>(*event).reason(), m_desktop)) {
+            if (Form* form = Form::of(this))
+                form->noteLeft(*this);
+        }
         if (watched != m_view)
             return false;
         alDejandoGrid = event->type() == QEvent::FocusOut && !m_editor;
@@ -249,17 +256,47 @@ void kzgrid::closeEditor()
 
 bool kzgrid::flush()
 {
+    return handOverEdit().has_value();
+}
+
+bool kzgrid::settle()
+{
+    const std::optional<bool> taken = handOverEdit();
+    if (taken == false) {
+        m_desktop.refuseLeave();
+        takeFocusBack();
+    }
+    return taken.value_or(false);
+}
+
+std::optional<bool> kzgrid::handOverEdit()
+{
     if (!m_editor)
-        return !m_cells || m_cells->flush();
+        return !m_cells || m_cells->flush() ? std::optional(true) : std::nullopt;
     const bool typed = m_editor->hasEntry();
     if (!m_editor->flush())
-        return false;
+        return std::nullopt;
     const bool changed = typed || m_editor->controlValue() != m_valueBeforeEdit;
     closeEditor();
+    bool taken = true;
     if (const auto& onEdited = m_page.columns()[m_column].onEdited; changed && onEdited)
-        onEdited();
+        taken = onEdited();
     Refresh();
-    return true;
+    return taken;
+}
+
+/// On the cell that the edit was taken back from.
+void kzgrid::takeFocusBack()
+{
+    const auto focus = [this] {
+        const bool takes = isVisible() && !m_desktop.isBlocked(this);
+        if (takes)
+            m_view->setFocus(Qt::OtherFocusReason);
+        return takes;
+    };
+    // Out of sight, behind the page that was turned to, it takes the focus once it can.
+    if (!focus())
+        m_desktop.defer(*this, focus);
 }
 
 } // namespace dolvex

@@ -2,6 +2,7 @@
 
 #include "base/number_mask.h"
 #include "platform/tables/table.h"
+#include "ui/framework/controls/leave_rule.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -25,8 +26,9 @@ struct GridColumn {
     std::function<QColor(const Row&)> background;
     std::function<QString(const Row&)> tip;
 
-    /// Runs when an edit has been written to the field, also one that typed the value that it had.
-    std::function<void()> onEdited;
+    /// Runs when an edit has been written to the field, also one that typed the value that it had. A rule
+    /// that takes the edit back answers false: the grid is then not left for a save or a close.
+    LeaveRule onEdited;
     /// Runs when the user leaves a cell of this column, edited or not.
     std::function<void()> onLeave;
     /// Runs once the cell is the current one, with the place on the screen for a menu.

@@ -64,12 +64,12 @@ void kzform::Activate()
 
 bool kzform::QueryUnload()
 {
-    return !hasOwnTable() || leaveRow();
+    return writebuffer() && (!hasOwnTable() || settleRow());
 }
 
 bool kzform::Release()
 {
-    return (!hasOwnTable() || cmdMoveRecno() == FILE_OK) && BaseForm::Release();
+    return (hasOwnTable() ? cmdMoveRecno() == FILE_OK : writebuffer()) && BaseForm::Release();
 }
 
 void kzform::Destroy()

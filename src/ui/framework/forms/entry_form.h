@@ -28,14 +28,16 @@ public:
     virtual Answer asktosave();
     bool datachanged() const;
     bool isnewandempty() const;
-    bool writebuffer() { return flushActiveControl(); }
+    /// The active control's value reaches its field as leaving the control would take it there: false when it
+    /// is no value, or its rules refuse it.
+    bool writebuffer() { return settleControls(); }
     /// Nothing is painted before the event loop runs again, so the refresh cannot flicker.
     void refreshform() { Refresh(); }
 
     void Activate() override;
     bool QueryUnload() override;
     /// Refused while the guard refuses and while the table is past its end. A form without a table of its
-    /// own always closes, and then asks about what could not be saved.
+    /// own closes unless what is typed into it is refused, and then asks about what could not be saved.
     bool Release() override;
 
     void waitmode(bool busy);

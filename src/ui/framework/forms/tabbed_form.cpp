@@ -40,6 +40,9 @@ QWidget* WithListPage<Base>::recordPage() const
 template <typename Base>
 void WithListPage<Base>::showList()
 {
+    // Turning the page has left the box that was being typed in, before its rules had their turn.
+    if (!this->settleControls())
+        return m_pages->setCurrentIndex(0);
     this->station().areas.select(this->initialAlias());
     if (!this->settleRow())
         return m_pages->setCurrentIndex(0);

@@ -120,8 +120,11 @@ void RecordToolBar::addCommand(const QString& member)
          &Variant::deleting},
         {"cmdNew", "tb_new3", "Agrega un nuevo registro CTRL+N",
          [](BaseForm& form) {
+             // The guard's answer does not count, but a control that refuses what was typed keeps the user.
+             const int refusals = form.desktop().refusals();
              form.cmdMoveRecno();
-             form.cmdNew();
+             if (form.desktop().refusals() == refusals)
+                 form.cmdNew();
          },
          &Variant::adding},
         {"cmdUndo", "tb_undo", "Deshace los cambios en el registro actual CTRL+D",
