@@ -383,6 +383,8 @@ TEST_F(Kiosk, NoSaveNorCloseNorNextSaleGoesOnOverARefusal)
     const std::function<void()> closes[] = {
         [this] { program.press("ctrl+k"); },
         [this] { program.click(formCloseBox); },
+        [this] { program.press("alt+i"); },
+        [this] { program.click(closeButton); },
     };
     for (const auto& close : closes) {
         program.click(chargeCell);

@@ -63,7 +63,9 @@ bool Form::perform(const Guard::Step& step)
 
 void Form::press(QAbstractButton& button)
 {
-    if (!button.isEnabled() || !flushActiveControl())
+    // A rule that takes back what was typed as it is handed on keeps the user, and the button is not pressed.
+    const int refusals = m_desktop.refusals();
+    if (!button.isEnabled() || !flushActiveControl() || m_desktop.refusals() != refusals)
         return;
     if (button.isVisible() && button.focusPolicy() != Qt::NoFocus)
         button.setFocus(Qt::ShortcutFocusReason);

@@ -1,5 +1,6 @@
 #include "sales_form.h"
 #include "support/sql_effort.h"
+#include "ui/framework/controls/buttons.h"
 #include "ui/framework/controls/grid.h"
 #include "ui/framework/controls/grid_view.h"
 
@@ -28,11 +29,15 @@ public:
                {.field = "lote", .readOnly = false}}))
     {
         ctoolbar = true;
-        (new QVBoxLayout(body()))->addWidget(grid);
+        auto* layout = new QVBoxLayout(body());
+        layout->addWidget(grid);
+        layout->addWidget(print);
     }
 
     kzgrid* const grid;
+    kzcmdbutton* const print = new kzcmdbutton(context(), "&Imprimir", [this] { ++printed; });
     int edits = 0;
+    int printed = 0;
 
 private:
     /// Takes back more than 5,000.
@@ -136,7 +141,7 @@ TEST_F(Grid, ACellIsEditedByTypingIntoIt)
 }
 
 /// A column's rule that takes an edit back keeps the user on the cell, whichever way the form is to store the
-/// edit or to close, and what it took back is not stored.
+/// edit or to close, or a button's key or click to go on, and what it took back is not stored.
 TEST_F(Grid, AnEditThatItsColumnTakesBackKeepsTheUserOnTheCell)
 {
     LinesForm& form = showLines(3);
@@ -146,6 +151,8 @@ TEST_F(Grid, AnEditThatItsColumnTakesBackKeepsTheUserOnTheCell)
         {"the close box", [&] { user.run([&] { form.close(); }); }},
         {"the program", [&] { user.run([&] { form.Release(); }); }},
         {"Ctrl+G", [&] { user.press(Qt::CTRL | Qt::Key_G); }},
+        {"the button's key", [&] { user.press(Qt::ALT | Qt::Key_I); }},
+        {"a click on the button", [&] { user.click(form.print); }},
     };
     const QString lines = "SELECT group_concat(descprod || '=' || cantprod) FROM datcot1";
     for (const auto& [way, leave] : ways) {
@@ -158,6 +165,7 @@ TEST_F(Grid, AnEditThatItsColumnTakesBackKeepsTheUserOnTheCell)
         EXPECT_EQ(grid->currentColumn(), 1);
         EXPECT_EQ(cell(0, 1), "1.00");
         EXPECT_EQ(otherStation.scalar(lines), "L1=1,L2=2,L3=3");
+        EXPECT_EQ(form.printed, 0);
     }
     user.type("60");
     user.press(Qt::CTRL | Qt::Key_K);

@@ -26,8 +26,10 @@ public:
     kzgrid(Context& context, QString recordSource, std::vector<GridColumn> columns = {});
 
     void Refresh() override;
+    /// Where the column's rule takes the edit back, the cell stays the current one with the focus, and the
+    /// command that left it is dropped.
     bool flush() override;
-    /// Also false when the column's rule takes the edit back. The cell then stays the current one.
+    /// Also false when the column's rule takes the edit back.
     bool settle() override;
     /// Goes to the table's first row. After a change of filter this is the cheapest way to show the result.
     void showFirstRows();

@@ -254,19 +254,22 @@ void kzgrid::closeEditor()
     editor->deleteLater();
 }
 
+/// A rule that takes the edit back keeps the user on the cell, and drops the command that left it, as a box
+/// that refuses what was typed does.
 bool kzgrid::flush()
-{
-    return handOverEdit().has_value();
-}
-
-bool kzgrid::settle()
 {
     const std::optional<bool> taken = handOverEdit();
     if (taken == false) {
         m_desktop.refuseLeave();
         takeFocusBack();
     }
-    return taken.value_or(false);
+    return taken.has_value();
+}
+
+bool kzgrid::settle()
+{
+    const int refusals = m_desktop.refusals();
+    return flush() && m_desktop.refusals() == refusals;
 }
 
 std::optional<bool> kzgrid::handOverEdit()
