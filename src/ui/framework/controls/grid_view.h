@@ -48,6 +48,7 @@ protected:
 private:
     class Painter;
 
+    void scrollUncovered(int pixels);
     QRect rowRect(int row) const;
     QRect cursorRect() const;
     void updateMark(int row);
