@@ -82,6 +82,9 @@ public:
     void focusActiveForm();
     /// True while the desktop itself shifts the focus, which is not the user leaving a control.
     bool isMovingFocus() const { return m_movingFocus; }
+    /// Takes the forms that have closed since the last frame off the screen; to be called as the next frame
+    /// is painted.
+    void hideClosedForms();
     /// @}
 
     /// @name Prompter
@@ -124,6 +127,7 @@ private:
     std::vector<Form*> m_forms;
     std::vector<Form*> m_fronts; ///< The forms that are shown, from the back to the front.
     std::vector<std::unique_ptr<Form>> m_modeless;
+    std::vector<QPointer<Form>> m_leaving; ///< Closed, and still on the screen.
     std::vector<Wait> m_waits;
     QPointer<QWidget> m_home;
     MessageBox* m_messageBox = nullptr;

@@ -155,6 +155,8 @@ void InputRouter::wake()
 {
     const bool anythingWaits =
         !m_typed.empty() || !m_deferred.empty() || !m_desktop.keyboard().m_queued.empty();
+    if (!anythingWaits && !m_awake)
+        releasePaint();
     if (!anythingWaits || std::exchange(m_awake, true))
         return;
     QMetaObject::invokeMethod(
@@ -220,7 +222,10 @@ void InputRouter::runDeferred()
 bool InputRouter::holdPaint()
 {
     constexpr int frame = 16;
-    if (!m_awake || !hasPlanned() || (m_paintHeld && m_paintHeldSince.hasExpired(frame)))
+    // The turn on its way lets the paint go, and so does the return from a modal form that has closed, whose
+    // caller goes on to what comes next.
+    const bool comesNext = (m_awake && hasPlanned()) || m_desktop.isUnwinding();
+    if (!comesNext || (m_paintHeld && m_paintHeldSince.hasExpired(frame)))
         return false;
     if (!std::exchange(m_paintHeld, true))
         m_paintHeldSince.start();
@@ -254,8 +259,12 @@ bool InputRouter::takeEscape()
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::UpdateRequest && watched == &m_desktop.window())
-        return holdPaint();
+    if (event->type() == QEvent::UpdateRequest && watched == &m_desktop.window()) {
+        if (holdPaint())
+            return true;
+        m_desktop.hideClosedForms();
+        return false;
+    }
     if (event->type() == QEvent::InputMethod)
         return filterComposed(*watched, static_cast<QInputMethodEvent&>(*event));
     // One of the system's dialogs has the keyboard and the mouse to itself, and a menu or a drop-down list
