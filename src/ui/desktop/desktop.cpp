@@ -121,10 +121,7 @@ void Desktop::open(Form& form, bool modal)
         const QScopedValueRollback moving(m_movingFocus, true);
         const bool maximized = form.isMaximized();
         const bool shown = form.isVisible(); // closed since the last frame, which still shows it
-        if (shown) {
-            std::erase(m_leaving, &form);
-            form.setWindowFlag(Qt::WindowStaysOnTopHint, false);
-        }
+        std::erase(m_leaving, &form);
         const QSize given = form.testAttribute(Qt::WA_Resized) ? form.size() : QSize();
         form.m_lastFocus = form.focusWidget();
         if (!shown)
@@ -181,8 +178,6 @@ void Desktop::remove(Form& form)
     // The screen shows it until the next frame. A form that opens again before then, as the code entry does
     // after each item, is painted only where it has changed, and what it covers is not painted at all.
     if (form.isVisible() && std::ranges::find(m_leaving, &form, &QPointer<Form>::data) == m_leaving.end()) {
-        // Until then the form area keeps it in front of the form that it raises as the next one is activated.
-        form.setWindowFlag(Qt::WindowStaysOnTopHint);
         m_leaving.emplace_back(&form);
         QCoreApplication::postEvent(&m_window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     }
@@ -194,13 +189,14 @@ void Desktop::hideClosedForms()
         if (!form || form->isOpen())
             continue;
         form->hide();
-        form->setWindowFlag(Qt::WindowStaysOnTopHint, false);
         // Behind the others, or raising the form under it would paint that whole form again; the form area
         // would raise it as it leaves it, were it still the active one.
         if (m_window.formArea().activeSubWindow() == form)
             m_window.formArea().setActiveSubWindow(nullptr);
         form->lower();
     }
+    if (m_focusWaits && !isPrompting())
+        focusActiveForm();
 }
 
 void Desktop::deleteClosedForms()
@@ -233,11 +229,18 @@ void Desktop::bringToFront(Form& form)
 {
     std::erase(m_fronts, &form);
     m_fronts.push_back(&form);
-    focusActiveForm();
+    // Over a closed form that the screen still shows, the form area would raise the form and paint both
+    // frames as the keyboard went from one to the other, for nothing where the closed one opens again at
+    // once. The keyboard waits for the next frame, or for what the user does first.
+    if (m_leaving.empty())
+        focusActiveForm();
+    else
+        m_focusWaits = true;
 }
 
 void Desktop::focusActiveForm()
 {
+    m_focusWaits = false;
     const QScopedValueRollback moving(m_movingFocus, true);
     if (Form* form = activeForm()) {
         m_window.formArea().setActiveSubWindow(form);
@@ -304,6 +307,7 @@ bool Desktop::isBlocked(const QWidget* widget) const
 
 Answer Desktop::ask(const Message& message)
 {
+    hideClosedForms();
     Message shown = message;
     if (shown.caption.isEmpty())
         shown.caption = m_window.windowTitle();

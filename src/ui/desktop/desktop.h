@@ -82,9 +82,13 @@ public:
     void focusActiveForm();
     /// True while the desktop itself shifts the focus, which is not the user leaving a control.
     bool isMovingFocus() const { return m_movingFocus; }
-    /// Takes the forms that have closed since the last frame off the screen; to be called as the next frame
-    /// is painted.
+    /// Takes the forms that have closed since the last frame off the screen, and gives the active form the
+    /// keyboard if it waits for that; to be called as the next frame is painted, and before what the user
+    /// does is dealt with.
     void hideClosedForms();
+    /// True while the active form waits for the closed forms to leave the screen before it takes the
+    /// keyboard.
+    bool isKeyboardWaiting() const { return m_focusWaits; }
     /// @}
 
     /// @name Prompter
@@ -132,6 +136,7 @@ private:
     QPointer<QWidget> m_home;
     MessageBox* m_messageBox = nullptr;
     bool m_movingFocus = false;
+    bool m_focusWaits = false; ///< For the closed forms to leave the screen.
     bool m_released = false;
     bool m_beeps = true;
 };

@@ -180,7 +180,10 @@ void InputRouter::takeTurn()
         return runDeferred();
 
     std::deque<KeyStroke>& queued = m_desktop.keyboard().m_queued;
-    const KeyStroke stroke = takeFirst(prompting || queued.empty() ? m_typed : queued);
+    const bool isTyped = prompting || queued.empty();
+    const KeyStroke stroke = takeFirst(isTyped ? m_typed : queued);
+    if (isTyped)
+        m_desktop.hideClosedForms(); // the user deals with what the screen shows
     wake();
     if (!prompting || !m_shield || !m_shield->holdsBack(stroke))
         deliver(stroke);
@@ -385,6 +388,7 @@ bool InputRouter::filterMouse(QEvent& event)
     QWidget* pressed = m_desktop.window().childAt(position);
     if (!isSettled() || m_desktop.isBlocked(pressed))
         return true;
+    m_desktop.hideClosedForms();
     m_desktop.clearNotice();
     if (event.type() != QEvent::Wheel)
         m_press = {pressed, m_refusals};
