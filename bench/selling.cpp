@@ -130,6 +130,8 @@ protected:
     {
         for (const QTableView* view : form.findChildren<QTableView*>()) {
             QWidget& rows = *view->viewport();
+            if (!rows.isVisible())
+                continue;
             // Left of the code entry, which stands at the grid's right.
             const QRect beside(0, 0, rows.width() / 3, rows.height());
             const QPoint place = rows.mapTo(rows.window(), beside.topLeft());
