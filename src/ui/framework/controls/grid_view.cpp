@@ -1,7 +1,6 @@
 #include "ui/framework/controls/grid_view.h"
 
 #include <QHeaderView>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyleOptionSlider>
@@ -271,30 +270,6 @@ void GridScrollBar::resizeEvent(QResizeEvent* event)
 {
     QScrollBar::resizeEvent(event);
     m_shown = handleRect(); // Qt paints it all anew
-}
-
-/// Qt's raster engine hands a fill of more than about a hundred rows to other threads and waits for them,
-/// which for a bar this narrow takes far longer than the fill. The bar is painted in bands short enough to
-/// stay on this thread, each clipped as Qt clips the whole.
-void GridScrollBar::paintEvent(QPaintEvent* event)
-{
-    constexpr int band = 60;
-    QPaintEngine* engine = nullptr;
-    QRegion whole;
-    {
-        const QPainter probe(this);
-        engine = probe.paintEngine();
-        if (engine)
-            whole = engine->systemClip();
-    }
-    const QRect bounds = whole.boundingRect();
-    if (bounds.height() <= band)
-        return QScrollBar::paintEvent(event);
-    for (int top = bounds.top(); top <= bounds.bottom(); top += band) {
-        engine->setSystemClip(whole & QRect(bounds.left(), top, bounds.width(), band));
-        QScrollBar::paintEvent(event);
-    }
-    engine->setSystemClip(whole);
 }
 
 QRect GridScrollBar::handleRect() const
