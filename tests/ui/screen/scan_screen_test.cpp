@@ -10,18 +10,19 @@
 namespace dolvex {
 namespace {
 
-QImage onScreen(const QWidget& widget)
+QImage onScreen(const QWidget& widget, QRect part = {})
 {
-    const QPoint place = widget.mapTo(widget.window(), QPoint());
+    part = part.isNull() ? widget.rect() : part;
+    const QPoint place = widget.mapTo(widget.window(), part.topLeft());
     return widget.screen()
-        ->grabWindow(widget.window()->winId(), place.x(), place.y(), widget.width(), widget.height())
+        ->grabWindow(widget.window()->winId(), place.x(), place.y(), part.width(), part.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
 
-QImage rendered(QWidget& widget)
+QImage rendered(QWidget& widget, const QRect& part = {})
 {
-    return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return widget.grab(part.isNull() ? widget.rect() : part).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 /// Where a widget and the widgets in it have been painted, in its own coordinates.
@@ -62,9 +63,9 @@ private:
 
 using ScanOnTheScreen = TillTest;
 
-/// The X server gets a scan as one picture: the new line and the total with the code entry open again over
-/// them, and never the sale form alone in between. The code entry, which shows again what it showed, is
-/// painted only where it changed: its boxes and, as it is active again, its frame.
+/// The X server gets a scan as one picture: the new line at the grid's foot and the total, with the code
+/// entry open again over the grid, and never the sale form alone in between. The code entry, which shows
+/// again what it showed, is painted only where it changed: its boxes and, as it is active again, its frame.
 TEST_F(ScanOnTheScreen, ReachesTheXServerInOneFrameWithTheCodeEntryShowing)
 {
     station.fendro().execute(R"(
@@ -90,6 +91,10 @@ TEST_F(ScanOnTheScreen, ReachesTheXServerInOneFrameWithTheCodeEntryShowing)
             QStringList shown;
             if (onScreen(*entry.widget()) == rendered(*entry.widget()))
                 shown << "the code entry";
+            const QRect cell = rows.visualRect(rows.model()->index(fit - 1, 0));
+            const QRect lastRow(0, cell.top(), rows.viewport()->width(), cell.height());
+            if (onScreen(*rows.viewport(), lastRow) == rendered(*rows.viewport(), lastRow))
+                shown << "the line";
             if (onScreen(total) == rendered(total))
                 shown << "the total";
             frames.push_back(shown.join(" and ").toStdString());
@@ -99,7 +104,8 @@ TEST_F(ScanOnTheScreen, ReachesTheXServerInOneFrameWithTheCodeEntryShowing)
 
         ASSERT_EQ(desktop.activeForm(), &entry);
         EXPECT_NE(total.text(), before);
-        EXPECT_THAT(frames, testing::ElementsAre("the code entry and the total")) << product;
+        EXPECT_EQ(rows.model()->index(fit - 1, 0).data().toString(), QString::number(product));
+        EXPECT_THAT(frames, testing::ElementsAre("the code entry and the line and the total")) << product;
         EXPECT_EQ(entryPaints.captionsPainted, 0) << product;
         EXPECT_LT(entryPaints.share(), 0.6) << product << ": only its frame and its boxes";
     }
