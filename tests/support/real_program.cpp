@@ -23,12 +23,13 @@ void endWithThisProcess()
 
 } // namespace
 
-VirtualScreen::VirtualScreen()
+VirtualScreen::VirtualScreen(QSize size)
 {
     // The server takes the first free display, and writes its number when it is ready.
     m_server.setChildProcessModifier(endWithThisProcess);
-    m_server.start("Xvfb",
-                   {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
+    m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0",
+                            QString("%1x%2x24").arg(size.width()).arg(size.height()), "-nolisten", "tcp",
+                            "-noreset"});
     while (!m_server.canReadLine()) {
         if (!m_server.waitForReadyRead())
             throw std::runtime_error("Xvfb did not start:\n" + m_server.readAllStandardError().toStdString());

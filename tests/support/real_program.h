@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QSize>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace dolvex {
 /// An X server of its own, on the first free display, for as long as this lives.
 class VirtualScreen {
 public:
-    VirtualScreen();
+    explicit VirtualScreen(QSize size = {1280, 800});
     ~VirtualScreen();
 
     /// Such as ":3".

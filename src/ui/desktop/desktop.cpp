@@ -120,13 +120,19 @@ void Desktop::open(Form& form, bool modal)
     {
         const QScopedValueRollback moving(m_movingFocus, true);
         const bool maximized = form.isMaximized();
+        const bool shown = form.isVisible(); // closed since the last frame, which still shows it
+        std::erase(m_leaving, &form);
         const QSize given = form.testAttribute(Qt::WA_Resized) ? form.size() : QSize();
         form.m_lastFocus = form.focusWidget();
-        form.setWindowState(Qt::WindowNoState);
+        if (!shown)
+            form.setWindowState(Qt::WindowNoState);
         if (form.mdiArea() != &m_window.formArea())
             m_window.formArea().addSubWindow(&form, form.windowFlags());
-        form.resize(given.isValid() ? given : form.sizeHint()); // only now does the hint include the frame
-        form.fitInto(m_window.formArea().viewport()->rect());
+        if (!shown || !maximized) {
+            // Only now does the hint include the frame.
+            form.resize(given.isValid() ? given : form.sizeHint());
+            form.fitInto(m_window.formArea().viewport()->rect());
+        }
         maximized ? form.showMaximized() : form.show();
     }
     bringToFront(form);
@@ -169,12 +175,28 @@ void Desktop::remove(Form& form)
     // It opens as a new one, with the focus on its first control.
     if (QWidget* focused = form.focusWidget())
         focused->clearFocus();
-    form.hide();
-    // Behind the others, or raising the form under it would paint that whole form again; the form area
-    // would raise it as it leaves it, were it still the active one.
-    if (m_window.formArea().activeSubWindow() == &form)
-        m_window.formArea().setActiveSubWindow(nullptr);
-    form.lower();
+    // The screen shows it until the next frame. A form that opens again before then, as the code entry does
+    // after each item, is painted only where it has changed, and what it covers is not painted at all.
+    if (form.isVisible() && std::ranges::find(m_leaving, &form, &QPointer<Form>::data) == m_leaving.end()) {
+        m_leaving.emplace_back(&form);
+        QCoreApplication::postEvent(&m_window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+}
+
+void Desktop::hideClosedForms()
+{
+    for (const QPointer<Form>& form : std::exchange(m_leaving, {})) {
+        if (!form || form->isOpen())
+            continue;
+        form->hide();
+        // Behind the others, or raising the form under it would paint that whole form again; the form area
+        // would raise it as it leaves it, were it still the active one.
+        if (m_window.formArea().activeSubWindow() == form)
+            m_window.formArea().setActiveSubWindow(nullptr);
+        form->lower();
+    }
+    if (m_focusWaits && !isPrompting())
+        focusActiveForm();
 }
 
 void Desktop::deleteClosedForms()
@@ -207,11 +229,18 @@ void Desktop::bringToFront(Form& form)
 {
     std::erase(m_fronts, &form);
     m_fronts.push_back(&form);
-    focusActiveForm();
+    // Over a closed form that the screen still shows, the form area would raise the form and paint both
+    // frames as the keyboard went from one to the other, for nothing where the closed one opens again at
+    // once. The keyboard waits for the next frame, or for what the user does first.
+    if (m_leaving.empty())
+        focusActiveForm();
+    else
+        m_focusWaits = true;
 }
 
 void Desktop::focusActiveForm()
 {
+    m_focusWaits = false;
     const QScopedValueRollback moving(m_movingFocus, true);
     if (Form* form = activeForm()) {
         m_window.formArea().setActiveSubWindow(form);
@@ -270,13 +299,15 @@ bool Desktop::isBlocked(const QWidget* widget) const
     if (!m_window.formArea().isAncestorOf(widget))
         return false;
     const auto* itself = qobject_cast<const Form*>(widget);
-    return isFormBlocked(itself ? itself : Form::of(widget));
+    const Form* form = itself ? itself : Form::of(widget);
+    return (form && !form->isOpen()) || isFormBlocked(form); // a closed form may still be on the screen
 }
 
 // Prompter
 
 Answer Desktop::ask(const Message& message)
 {
+    hideClosedForms();
     Message shown = message;
     if (shown.caption.isEmpty())
         shown.caption = m_window.windowTitle();

@@ -84,6 +84,13 @@ public:
     void focusActiveForm();
     /// True while the desktop itself shifts the focus, which is not the user leaving a control.
     bool isMovingFocus() const { return m_movingFocus; }
+    /// Takes the forms that have closed since the last frame off the screen, and gives the active form the
+    /// keyboard if it waits for that; to be called as the next frame is painted, and before what the user
+    /// does is dealt with.
+    void hideClosedForms();
+    /// True while the active form waits for the closed forms to leave the screen before it takes the
+    /// keyboard.
+    bool isKeyboardWaiting() const { return m_focusWaits; }
     /// @}
 
     /// @name Prompter
@@ -126,10 +133,12 @@ private:
     std::vector<Form*> m_forms;
     std::vector<Form*> m_fronts; ///< The forms that are shown, from the back to the front.
     std::vector<std::unique_ptr<Form>> m_modeless;
+    std::vector<QPointer<Form>> m_leaving; ///< Closed, and still on the screen.
     std::vector<Wait> m_waits;
     QPointer<QWidget> m_home;
     MessageBox* m_messageBox = nullptr;
     bool m_movingFocus = false;
+    bool m_focusWaits = false; ///< For the closed forms to leave the screen.
     bool m_released = false;
     bool m_beeps = true;
 };

@@ -67,7 +67,9 @@ void Form::press(QAbstractButton& button)
     const int refusals = m_desktop.refusals();
     if (!button.isEnabled() || !flushActiveControl() || m_desktop.refusals() != refusals)
         return;
-    if (button.isVisible() && button.focusPolicy() != Qt::NoFocus)
+    // The control that has the focus is left first. While the form waits for the keyboard, behind a form
+    // that has closed and is still on the screen, none has it.
+    if (button.isVisible() && button.focusPolicy() != Qt::NoFocus && !m_desktop.isKeyboardWaiting())
         button.setFocus(Qt::ShortcutFocusReason);
     // Behind whatever the control that has just been left has to say, and only if it lets the user go.
     m_desktop.deferCommand(button, [&button] { button.click(); });

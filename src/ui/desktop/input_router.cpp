@@ -155,6 +155,8 @@ void InputRouter::wake()
 {
     const bool anythingWaits =
         !m_typed.empty() || !m_deferred.empty() || !m_desktop.keyboard().m_queued.empty();
+    if (!anythingWaits && !m_awake)
+        releasePaint();
     if (!anythingWaits || std::exchange(m_awake, true))
         return;
     QMetaObject::invokeMethod(
@@ -178,7 +180,10 @@ void InputRouter::takeTurn()
         return runDeferred();
 
     std::deque<KeyStroke>& queued = m_desktop.keyboard().m_queued;
-    const KeyStroke stroke = takeFirst(prompting || queued.empty() ? m_typed : queued);
+    const bool isTyped = prompting || queued.empty();
+    const KeyStroke stroke = takeFirst(isTyped ? m_typed : queued);
+    if (isTyped)
+        m_desktop.hideClosedForms(); // the user deals with what the screen shows
     wake();
     if (!prompting || !m_shield || !m_shield->holdsBack(stroke))
         deliver(stroke);
@@ -220,7 +225,10 @@ void InputRouter::runDeferred()
 bool InputRouter::holdPaint()
 {
     constexpr int frame = 16;
-    if (!m_awake || !hasPlanned() || (m_paintHeld && m_paintHeldSince.hasExpired(frame)))
+    // The turn on its way lets the paint go, and so does the return from a modal form that has closed, whose
+    // caller goes on to what comes next.
+    const bool comesNext = (m_awake && hasPlanned()) || m_desktop.isUnwinding();
+    if (!comesNext || (m_paintHeld && m_paintHeldSince.hasExpired(frame)))
         return false;
     if (!std::exchange(m_paintHeld, true))
         m_paintHeldSince.start();
@@ -254,8 +262,12 @@ bool InputRouter::takeEscape()
 
 bool InputRouter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::UpdateRequest && watched == &m_desktop.window())
-        return holdPaint();
+    if (event->type() == QEvent::UpdateRequest && watched == &m_desktop.window()) {
+        if (holdPaint())
+            return true;
+        m_desktop.hideClosedForms();
+        return false;
+    }
     if (event->type() == QEvent::InputMethod)
         return filterComposed(*watched, static_cast<QInputMethodEvent&>(*event));
     // One of the system's dialogs has the keyboard and the mouse to itself, and a menu or a drop-down list
@@ -376,6 +388,7 @@ bool InputRouter::filterMouse(QEvent& event)
     QWidget* pressed = m_desktop.window().childAt(position);
     if (!isSettled() || m_desktop.isBlocked(pressed))
         return true;
+    m_desktop.hideClosedForms();
     m_desktop.clearNotice();
     if (event.type() != QEvent::Wheel)
         m_press = {pressed, m_refusals};

@@ -1,5 +1,6 @@
 #include "ui/desktop/looks.h"
 
+#include "ui/desktop/narrow_paints.h"
 #include "ui/desktop/qt_dialogs.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ public:
 void applyLooks(QApplication& application)
 {
     QApplication::setStyle(new DesktopStyle);
+    paintNarrowWidgetsInBands(application);
     QApplication::setWindowIcon(picture("zenthora"));
 
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Mexico));

@@ -80,7 +80,7 @@ QImage rendered(QWidget& widget, const QRect& part)
 
 /// A scan on a full grid moves its rows up on the screen as they are, and paints only the new line, the line
 /// that loses the highlight, the amounts that changed and the scroll bar's handle, in one go: the sale form
-/// is not painted once as the code entry closes and again as it opens. The screen then shows what painting it
+/// is painted neither as the code entry closes nor as it opens. The screen then shows what painting it
 /// all would.
 TEST_F(Capture, OneMoreLineOnAFullGridPaintsItAndTheChangedAmountsAndNotEveryRow)
 {
@@ -118,8 +118,8 @@ TEST_F(Capture, OneMoreLineOnAFullGridPaintsItAndTheChangedAmountsAndNotEveryRow
     EXPECT_FALSE(paints.painted.contains(box("Nombre del Cliente")));
     const auto labels = form.findChildren<QLabel*>();
     EXPECT_FALSE(paints.painted.contains(*std::ranges::find(labels, "F2", &QLabel::text)));
-    EXPECT_EQ(paints.times.at(&form), 1)
-        << "the frame of the sale form, whose title goes pale under the code entry";
+    EXPECT_FALSE(paints.times.contains(&form))
+        << "the frame of the sale form, whose title stays pale under the code entry";
 
     QScrollBar& bar = *lines().findChild<QScrollBar*>();
     const QRect overBar(bar.mapFrom(entry.parentWidget(), entry.pos()), entry.size());

@@ -1,7 +1,6 @@
 #include "ui/framework/controls/grid_view.h"
 
 #include <QHeaderView>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyleOptionSlider>
@@ -135,11 +134,39 @@ void GridView::moveRows(int rows)
     if (std::abs(pixels) >= viewport()->height())
         return viewport()->update();
     // Only the pixels: a control over a cell is put in its place by the grid.
-    viewport()->scroll(0, -pixels, viewport()->rect());
+    scrollUncovered(-pixels);
     // Rows that move down also move into the strip below the last whole row, which shows no row.
     if (const int whole = capacity() * verticalHeader()->defaultSectionSize(); pixels < 0)
         viewport()->update(0, whole, viewport()->width(), viewport()->height() - whole);
     m_cursor.ry() -= rows; // the frame has moved with its cell
+}
+
+/// Qt moves none of a widget's pixels where another widget covers any part of it, and paints it all again
+/// instead. So a form over the rows, as the code entry is over the sale's lines, is stepped around: the
+/// pixels beside and below it move, each column on its own, and those under it stay, since it hides them.
+/// Should it leave, what it covered is painted again.
+void GridView::scrollUncovered(int pixels)
+{
+    QWidget& rows = *viewport();
+    QRegion covered;
+    for (const QWidget* holder = &rows; !holder->isWindow(); holder = holder->parentWidget()) {
+        const QWidget& parent = *holder->parentWidget();
+        const QList<QObject*>& stack = parent.children(); // from the back to the front
+        for (auto above = stack.begin() + stack.indexOf(holder) + 1; above != stack.end(); ++above) {
+            const auto* sibling = qobject_cast<const QWidget*>(*above);
+            if (sibling && sibling->isVisible() && !sibling->isWindow())
+                covered += QRect(rows.mapFrom(&parent, sibling->pos()), sibling->size());
+        }
+    }
+    // A region comes in rows of rectangles, and this wants columns.
+    const auto transposed = [](const QRect& rect) {
+        return QRect(rect.y(), rect.x(), rect.height(), rect.width());
+    };
+    QRegion columns;
+    for (const QRect& part : QRegion(rows.rect()) - covered)
+        columns += transposed(part);
+    for (const QRect& column : columns)
+        rows.scroll(0, pixels, transposed(column));
 }
 
 // A change of the number of rows makes Qt lay them out again, and paint them all. The page names the cells
@@ -243,30 +270,6 @@ void GridScrollBar::resizeEvent(QResizeEvent* event)
 {
     QScrollBar::resizeEvent(event);
     m_shown = handleRect(); // Qt paints it all anew
-}
-
-/// Qt's raster engine hands a fill of more than about a hundred rows to other threads and waits for them,
-/// which for a bar this narrow takes far longer than the fill. The bar is painted in bands short enough to
-/// stay on this thread, each clipped as Qt clips the whole.
-void GridScrollBar::paintEvent(QPaintEvent* event)
-{
-    constexpr int band = 60;
-    QPaintEngine* engine = nullptr;
-    QRegion whole;
-    {
-        const QPainter probe(this);
-        engine = probe.paintEngine();
-        if (engine)
-            whole = engine->systemClip();
-    }
-    const QRect bounds = whole.boundingRect();
-    if (bounds.height() <= band)
-        return QScrollBar::paintEvent(event);
-    for (int top = bounds.top(); top <= bounds.bottom(); top += band) {
-        engine->setSystemClip(whole & QRect(bounds.left(), top, bounds.width(), band));
-        QScrollBar::paintEvent(event);
-    }
-    engine->setSystemClip(whole);
 }
 
 QRect GridScrollBar::handleRect() const

@@ -48,6 +48,7 @@ protected:
 private:
     class Painter;
 
+    void scrollUncovered(int pixels);
     QRect rowRect(int row) const;
     QRect cursorRect() const;
     void updateMark(int row);
@@ -76,7 +77,6 @@ public:
 protected:
     void sliderChange(SliderChange change) override;
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void showChange();
