@@ -131,6 +131,25 @@ TEST_F(Capture, OneMoreLineOnAFullGridPaintsItAndTheChangedAmountsAndNotEveryRow
     EXPECT_EQ(onScreen(bar, below), rendered(bar, below));
 }
 
+/// The first lines of a sale paint their rows, and not the empty grid under them.
+TEST_F(Capture, TheFirstLinesPaintTheirRowsAndNotTheEmptyGridUnderThem)
+{
+    open();
+    QTableView& rows = lines().view();
+    const int height = rows.verticalHeader()->defaultSectionSize();
+    for (const int line : {1, 2, 3}) {
+        Paints paints(*desktop.window().centralWidget());
+        user.type("7501000000012\n\n");
+        ASSERT_EQ(lines().page().rowCount(), line);
+        const Form& entry = *desktop.activeForm();
+        const QRect covered(rows.viewport()->mapFrom(entry.parentWidget(), entry.pos()), entry.size());
+        const QRegion painted = paints.painted[rows.viewport()] - covered;
+        const int width = rows.viewport()->width();
+        EXPECT_TRUE(painted.intersects(QRect(0, (line - 1) * height, width, height))) << line;
+        EXPECT_FALSE(painted.intersects(QRect(0, line * height, width, rows.viewport()->height()))) << line;
+    }
+}
+
 TEST_F(Capture, NothingButANumberPassesForAQuantity)
 {
     open();

@@ -173,8 +173,11 @@ void GridPage::present(Table& table, int capacity, Rows rows, bool isFirstPage,
     m_currentRecno = current;
     const std::optional<int> shift = shiftTo(rows);
     std::vector<int> changed = shift ? changedCells(cells, *shift) : std::vector<int>();
-    // When most of the page is new, as after a search, painting it whole costs less than naming its cells.
-    if (shift && changed.size() * 4 <= cells.size()) {
+    // When most of the page is new, as after a search, painting it whole costs less than naming its cells;
+    // not for the few rows of a page that is mostly empty, as a sale's first lines, where the empty part
+    // would be painted for nothing.
+    const bool fewChanged = changed.size() * 4 <= cells.size() || changed.size() <= 4 * m_columns.size();
+    if (shift && fewChanged) {
         change(std::move(rows), std::move(cells), *shift, changed);
     } else {
         beginResetModel();
@@ -188,6 +191,8 @@ void GridPage::present(Table& table, int capacity, Rows rows, bool isFirstPage,
 
 std::optional<int> GridPage::shiftTo(const Rows& rows) const
 {
+    if (m_rows.empty() && !rows.empty())
+        return 0; // rows that come to an empty page
     if (m_rows.empty() || rows.empty() || m_rows.front().layout != rows.front().layout)
         return std::nullopt;
     const auto placeIn = [](const Rows& page, qint64 recno) {
