@@ -126,13 +126,6 @@ TEST_F(Controls, ARefusalAsTheBoxIsLeftStopsTheKeyOrTheClickThatLeftIt)
 {
     desktop.keyboard().bind(Qt::Key_F6,
                             [this] { form.press(*next); }); // as the station binds its function keys
-    const auto refusesNegatives = [this] {
-        if (sales().get("total").decimal() >= 0)
-            return true;
-        sales().set("total", sales().storedValue("total"));
-        desktop.tell("Sin negativos.", "");
-        return false;
-    };
     struct Refusal {
         const char* rule;
         const char* typed;
@@ -157,7 +150,7 @@ TEST_F(Controls, ARefusalAsTheBoxIsLeftStopsTheKeyOrTheClickThatLeftIt)
                                 true}}) {
             SCOPED_TRACE(std::string(refusal.rule) + ", " + way.name);
             auto& box = place(new TextBox(context, field("total"), {.mask = u"$$$$.$$", .strict = true}));
-            box.onLeave = refusesNegatives;
+            box.onLeave = [this] { return refusesNegatives(); };
             bool clicked = false;
             next->onClick = [&] { clicked = true; };
 

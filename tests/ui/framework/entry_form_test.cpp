@@ -260,13 +260,6 @@ public:
 /// refused is stored; what the box takes is stored as leaving the box would have stored it.
 TEST_F(Forms, ARefusalKeepsTheUserInTheBoxWhateverWouldStoreWhatWasTypedOrClose)
 {
-    const auto refusesNegatives = [this] {
-        if (sales().get("total").decimal() >= 0)
-            return true;
-        sales().set("total", sales().storedValue("total"));
-        desktop.tell("Sin negativos.", "");
-        return false;
-    };
     struct Way {
         const char* name;
         std::function<void(Form&)> act;
@@ -301,7 +294,7 @@ TEST_F(Forms, ARefusalKeepsTheUserInTheBoxWhateverWouldStoreWhatWasTypedOrClose)
                 auto& shown = show<SalesForm<kzformtab>>();
                 std::tie(form, box) = std::pair(&shown, shown.total);
             }
-            box->onLeave = refusesNegatives;
+            box->onLeave = [this] { return refusesNegatives(); };
             if (!box->hasFocus())
                 user.click(box);
 

@@ -46,6 +46,15 @@ protected:
         return otherStation.scalar("SELECT group_concat(" + field + ") FROM cot1").text();
     }
     Table& sales() { return station.areas.use("cot1"); }
+    /// A leave rule for the total: a negative one is refused, with a message, and the stored one kept.
+    bool refusesNegatives()
+    {
+        if (sales().get("total").decimal() >= 0)
+            return true;
+        sales().set("total", sales().storedValue("total"));
+        desktop.tell("Sin negativos.", "");
+        return false;
+    }
 
     Container otherStation{station.fendro().path(), fendroSchema(), impatient};
 };
