@@ -3,6 +3,7 @@
 #include "ui/framework/sales_form.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -44,18 +45,24 @@ protected:
         bar = grid->findChild<QScrollBar*>({}, Qt::FindDirectChildrenOnly);
     }
 
-    /// The grid as the X server holds it, and as a full paint of its state draws it.
-    [[nodiscard]] testing::AssertionResult showsTheTruth() const
+    /// The grid as the X server holds it, and as a full paint of its state draws it, but where \a over, a
+    /// form in front of it, covers it.
+    [[nodiscard]] testing::AssertionResult showsTheTruth(const QWidget* over = nullptr) const
     {
         const QPoint place = grid->mapTo(grid->window(), QPoint());
-        const QImage shown =
+        QImage shown =
             grid->screen()
                 ->grabWindow(grid->window()->winId(), place.x(), place.y(), grid->width(), grid->height())
                 .toImage()
                 .convertToFormat(QImage::Format_RGB32);
-        const QImage painted = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage painted = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
         if (shown.size() != painted.size())
             return testing::AssertionFailure() << "the grab is not the grid's size";
+        if (over) {
+            const QRect covered(grid->mapFrom(over->parentWidget(), over->pos()), over->size());
+            for (QImage* image : {&shown, &painted})
+                QPainter(image).fillRect(covered, Qt::black);
+        }
         QStringList wrong;
         for (const QWidget* part : {static_cast<const QWidget*>(view), static_cast<const QWidget*>(bar)}) {
             const QRect place = part->geometry();
@@ -157,6 +164,37 @@ TEST_F(GridOnTheScreen, ShowsWhereTheRowsAreAfterEveryWayOfScrolling)
         scrolls += std::exchange(before, firstShown()) != firstShown();
     }
     EXPECT_GT(scrolls, 20) << "most steps scroll";
+}
+
+/// A form in front of the rows, as the code entry is in front of a sale's lines, is stepped around as they
+/// move, and what it covered is painted as it leaves.
+TEST_F(GridOnTheScreen, ShowsWhereTheRowsAreAroundAFormInFrontOfThem)
+{
+    Form& front = show<SalesForm<kzform>>();
+    const QPoint middle = view->viewport()->mapTo(front.parentWidget(), view->viewport()->rect().center());
+    user.run([&] {
+        front.resize(300, 160);
+        front.move(middle - QPoint(front.width() / 2, front.height() / 2));
+    });
+    const QPoint beside(20, view->viewport()->height() / 2);
+    ASSERT_FALSE(
+        QRect(view->viewport()->mapFrom(front.parentWidget(), front.pos()), front.size()).contains(beside));
+
+    for (const int notches : {1, 1, 2, -1, -2}) {
+        const QString before = firstShown();
+        user.wheel(view->viewport(), notches, beside);
+        ASSERT_NE(firstShown(), before) << notches;
+        EXPECT_TRUE(showsTheTruth(&front))
+            << notches << " notches, with " << firstShown().toStdString() << " on top";
+    }
+    user.inOneBurst([&] {
+        for (const int notches : {1, 1, -1, 1})
+            user.wheel(view->viewport(), notches, beside);
+    });
+    EXPECT_TRUE(showsTheTruth(&front)) << "after notches in quick succession";
+    user.press(Qt::CTRL | Qt::Key_K);
+    ASSERT_FALSE(front.isVisible());
+    EXPECT_TRUE(showsTheTruth()) << "once the form in front has gone";
 }
 
 } // namespace
