@@ -84,10 +84,7 @@ QImage rendered(QWidget& widget, const QRect& part)
 /// all would.
 TEST_F(Capture, OneMoreLineOnAFullGridPaintsItAndTheChangedAmountsAndNotEveryRow)
 {
-    station.fendro().execute(R"(
-        WITH RECURSIVE n(i) AS (SELECT 101 UNION ALL SELECT i + 1 FROM n WHERE i < 400)
-        INSERT INTO productos (nprod, descrip, numparte, nmoneda, porciva, costo, publico, lactivo1, lvigente)
-        SELECT i, 'Artículo ' || i, 'P-' || i, 1, 16, '5', (10 + i) || '.25', '1', 1 FROM n)");
+    addArticles(400);
     open();
     Form& form = *desktop.findWindow("frmCotiza");
     QTableView& rows = lines().view();

@@ -17,6 +17,16 @@ class TillTest : public DesktopTest {
 protected:
     TillTest() { openShop(station); }
 
+    /// Products "Artículo 101" and on, whose codes are their numbers, enough for a grid of several screens.
+    void addArticles(int last)
+    {
+        station.fendro().execute(R"(
+            WITH RECURSIVE n(i) AS (SELECT 101 UNION ALL SELECT i + 1 FROM n WHERE i < ?)
+            INSERT INTO productos (nprod, descrip, numparte, nmoneda, porciva, costo, publico, lactivo1, lvigente)
+            SELECT i, 'Artículo ' || i, 'P-' || i, 1, 16, '5', (10 + i) || '.25', '1', 1 FROM n)",
+                                 {last});
+    }
+
     /// The code dialog is then waiting for the first scan.
     void open(const SaleOpening& opening = {})
     {

@@ -68,10 +68,7 @@ using ScanOnTheScreen = TillTest;
 /// again what it showed, is painted only where it changed: its boxes and, as it is active again, its frame.
 TEST_F(ScanOnTheScreen, ReachesTheXServerInOneFrameWithTheCodeEntryShowing)
 {
-    station.fendro().execute(R"(
-        WITH RECURSIVE n(i) AS (SELECT 101 UNION ALL SELECT i + 1 FROM n WHERE i < 200)
-        INSERT INTO productos (nprod, descrip, numparte, nmoneda, porciva, costo, publico, lactivo1, lvigente)
-        SELECT i, 'Artículo ' || i, 'P-' || i, 1, 16, '5', (10 + i) || '.25', '1', 1 FROM n)");
+    addArticles(200);
     open();
     QTableView& rows = lines().view();
     const auto boxes = desktop.findWindow("frmCotiza")->findChildren<QLineEdit*>();
